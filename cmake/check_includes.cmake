@@ -1,0 +1,13 @@
+# Fails when a file under FOLDER includes a layer that is not among the VISIBLE ones, or Qt or SDL without SCREEN.
+string(REPLACE "," "|" visible "${VISIBLE}")
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.hpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include ")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "^#include \"" AND NOT line MATCHES "^#include \"((${visible})/|[a-z_]+\\.moc\")")
+      message(SEND_ERROR "${file}: ${line} reaches outside the layers ${VISIBLE}")
+    elseif(NOT SCREEN AND line MATCHES "^#include <(Q|SDL)")
+      message(SEND_ERROR "${file}: ${line} in a layer that must run without a screen")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,168 @@
+#include "engine/core/text.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <span>
+
+namespace kalvor {
+namespace {
+
+template <class Number>
+std::optional<Number> ReadWhole(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (error != std::errc() || end != text.end()) return std::nullopt;
+  return value;
+}
+
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  const std::optional<Number> value = ReadWhole<Number>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+template <class Value>
+Value OrRaise(std::optional<Value> value, std::string_view text, std::string_view expected) {
+  if (!value) throw FormatError(Format("\"{0}\" is not {1}.", text, expected));
+  return *value;
+}
+
+template <class Real>
+void AppendShortest(std::string& out, Real value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else if (std::isinf(value)) {
+    out += value > 0 ? "Infinity" : "-Infinity";
+  } else {
+    fmt::format_to(std::back_inserter(out), "{}", value == 0 ? Real{0} : value);
+  }
+}
+
+void GroupThousands(std::string& number) {
+  const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
+  for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3; end -= 3) {
+    number.insert(end - 3, 1, ',');
+  }
+}
+
+void AppendStyled(std::string& out, double value, std::string_view style) {
+  constexpr unsigned kMostDecimals = 15;
+  const char letter = style.front();
+  const std::optional<unsigned> decimals = style.size() == 1 ? 2 : ReadWhole<unsigned>(style.substr(1));
+  if (!Contains("FfNnPp", {&letter, 1}) || !decimals || *decimals > kMostDecimals) {
+    throw FormatError(Format("\"{0}\" is not a number style.", style));
+  }
+  const bool isPercentage = letter == 'P' || letter == 'p';
+  const double scale = std::pow(10.0, *decimals);
+  // Halves round away from zero, as a player would round them; adding 0 turns -0 into 0.
+  const double rounded = std::round(value * (isPercentage ? 100 : 1) * scale) / scale + 0.0;
+  std::string number = fmt::format("{:.{}f}", rounded, *decimals);
+  if (letter == 'N' || letter == 'n') GroupThousands(number);
+  out += number;
+  if (isPercentage) out += '%';
+}
+
+std::string Fill(std::string_view pattern, std::span<const FormatArg> args) {
+  constexpr std::size_t kRoomPerArgument = 16;
+  const auto fail = [pattern] { return FormatError("The pattern \"" + std::string(pattern) + "\" cannot be filled."); };
+  std::string out;
+  out.reserve(pattern.size() + kRoomPerArgument * args.size());
+  for (std::string_view rest = pattern;;) {
+    const auto brace = std::ranges::find_if(rest, [](char c) { return c == '{' || c == '}'; });
+    out.append(rest.begin(), brace);
+    rest = {brace, rest.end()};
+    if (rest.empty()) return out;
+    if (rest.size() > 1 && rest[1] == rest[0]) {
+      out += rest[0];
+      rest.remove_prefix(2);
+      continue;
+    }
+    const std::size_t close = rest.find('}');
+    if (close == 0 || close == rest.npos) throw fail();
+    const std::string_view field = rest.substr(1, close - 1);
+    const std::size_t colon = field.find(':');
+    const auto index = ReadWhole<std::size_t>(field.substr(0, colon));
+    if (!index || *index >= args.size()) throw fail();
+    args[*index].AppendTo(out, colon == field.npos ? std::string_view() : field.substr(colon + 1));
+    rest.remove_prefix(close + 1);
+  }
+}
+
+}  // namespace
+
+void FormatArg::AppendTo(std::string& out, std::string_view style) const {
+  if (kind_ == Kind::Text) {
+    out += text_;
+  } else if (kind_ == Kind::Custom) {
+    custom_.append(out, custom_.value);
+  } else if (!style.empty()) {
+    AppendStyled(out, kind_ == Kind::Integer ? static_cast<double>(integer_) : real_, style);
+  } else if (kind_ == Kind::Integer) {
+    const fmt::format_int digits(integer_);
+    out.append(digits.data(), digits.size());
+  } else if (kind_ == Kind::Float) {
+    AppendShortest(out, static_cast<float>(real_));
+  } else {
+    AppendShortest(out, real_);
+  }
+}
+
+std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg> args) { return Fill(pattern, args); }
+
+std::string FormatList(std::string_view pattern, const std::vector<std::string>& args) {
+  return Fill(pattern, std::vector<FormatArg>(args.begin(), args.end()));
+}
+
+std::string ToText(FormatArg value) {
+  std::string out;
+  value.AppendTo(out);
+  return out;
+}
+
+std::optional<int> TryParseInt(std::string_view text) { return ReadNumber<int>(text); }
+std::optional<float> TryParseFloat(std::string_view text) { return ReadNumber<float>(text); }
+std::optional<double> TryParseDouble(std::string_view text) { return ReadNumber<double>(text); }
+
+std::optional<bool> TryParseBool(std::string_view text) {
+  const auto spells = [word = Trim(text)](std::string_view lowerCase) {
+    return std::ranges::equal(word, lowerCase, [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
+  };
+  if (spells("true")) return true;
+  if (spells("false")) return false;
+  return std::nullopt;
+}
+
+int ParseInt(std::string_view text) { return OrRaise(TryParseInt(text), text, "an integer"); }
+float ParseFloat(std::string_view text) { return OrRaise(TryParseFloat(text), text, "a number"); }
+double ParseDouble(std::string_view text) { return OrRaise(TryParseDouble(text), text, "a number"); }
+bool ParseBool(std::string_view text) { return OrRaise(TryParseBool(text), text, "true or false"); }
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+    pieces.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) { return Split(text, {&separator, 1}); }
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  return Join(Split(text, from), to);
+}
+
+}  // namespace kalvor
