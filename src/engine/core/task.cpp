@@ -1,8 +1,9 @@
 #include "engine/core/task.hpp"
 
 #include <array>
-#include <cstdio>
 #include <new>
+
+#include "engine/core/log.hpp"
 
 namespace kalvor {
 namespace detail {
@@ -30,9 +31,9 @@ void LogFailure(const std::exception_ptr& failure) noexcept {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    EngineLog::Write(LogType::Exception, error.what());
   } catch (...) {
-    std::fprintf(stderr, "%s\n", "Unknown failure.");
+    EngineLog::Write(LogType::Exception, "Unknown failure.");
   }
 }
 
