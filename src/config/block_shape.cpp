@@ -1,0 +1,115 @@
+#include "config/block_shape.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/text.hpp"
+
+namespace kalvor::cfg {
+namespace {
+
+using Grid = BlockShape::Grid;
+
+struct CellWord {
+  std::string_view word;
+  BlockType type;
+};
+
+// A type is written as the first of its words.
+constexpr CellWord kCellWords[] = {
+    {"0", BlockType::Locked}, {"1", BlockType::Empty},     {"空", BlockType::Empty},      {"金", BlockType::Metal},
+    {"木", BlockType::Wood},  {"水", BlockType::Water},    {"火", BlockType::Fire},       {"土", BlockType::Earth},
+    {"无", BlockType::Void},  {"X", BlockType::Extention}, {"万", BlockType::Omnipotent}, {"汪", BlockType::Doggy},
+};
+
+Grid Parse(std::string content) {
+  std::ranges::replace(content, '\r', '\n');
+  TextList lines = Split(content, '\n');
+  std::erase(lines, "");
+  if (lines.empty()) throw std::runtime_error("A block shape has no rows.");
+  std::ranges::reverse(lines);
+
+  Grid grid;
+  for (const std::string& line : lines) {
+    const TextList words = Split(line, ',');
+    if (!grid.empty() && words.size() != grid.front().size()) throw std::runtime_error("每一行的数量不一致。");
+    std::vector<int>& row = grid.emplace_back();
+    for (const std::string& word : words) row.push_back(BlockShape::ParseShapeTypeToInt(word));
+  }
+  return grid;
+}
+
+std::string Write(const Grid& grid) {
+  TextList lines;
+  for (auto row = grid.rbegin(); row != grid.rend(); ++row) {
+    TextList words;
+    for (const int cell : *row) words.emplace_back(BlockShape::WordOf(static_cast<BlockType>(cell)));
+    lines.push_back(Join(words, ","));
+  }
+  return Join(lines, "\r\n");
+}
+
+Grid QuarterTurn(const Grid& grid) {
+  Grid turned(grid.front().size());
+  for (auto row = grid.rbegin(); row != grid.rend(); ++row) {
+    for (std::size_t column = 0; column < row->size(); ++column) turned[column].push_back((*row)[column]);
+  }
+  return turned;
+}
+
+}  // namespace
+
+const Grid& BlockShape::Shape() const {
+  if (shape_.empty()) shape_ = Parse(Content);
+  return shape_;
+}
+
+int BlockShape::GetShape(int row, int column) const {
+  if (row >= Height() || column >= Width() || row < 0 || column < 0) return -1;
+  return shape_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void BlockShape::SetBlockType(int row, int column, BlockType type) {
+  if (GetShape(row, column) < 0) throw std::out_of_range("The cell lies outside the block shape.");
+  shape_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = static_cast<int>(type);
+}
+
+BlockShape BlockShape::Rotate(int direction) const {
+  if (direction < 0 || direction > 3) throw std::invalid_argument("无效的旋转方向");
+  if (direction == 0) return *this;
+  Grid grid = Shape();
+  for (int turn = 0; turn < direction; ++turn) grid = QuarterTurn(grid);
+  return BlockShape(Write(grid));
+}
+
+int BlockShape::GetValidBlockCount() const {
+  int count = 0;
+  for (const auto& row : Shape()) {
+    for (const int cell : row) count += cell > static_cast<int>(BlockType::Empty);
+  }
+  return count;
+}
+
+BlockShape::Pos<int> BlockShape::GetCenterPos() const { return {(Height() - 1) / 2, (Width() - 1) / 2}; }
+
+BlockShape::Pos<float> BlockShape::GetCenterPosFloat() const {
+  return {static_cast<float>(Height()) * 0.5f, static_cast<float>(Width()) * 0.5f};
+}
+
+BlockShape::Pos<int> BlockShape::GetOffsetPos(Pos<int> centerPos) const {
+  return {Height() - centerPos.row, Width() - centerPos.column};
+}
+
+BlockType BlockShape::ParseShapeTypeToEnum(std::string_view key) {
+  const auto* found = std::ranges::find(kCellWords, key, &CellWord::word);
+  if (found == std::end(kCellWords)) throw std::runtime_error(Format("方块类型错误{0}。", key));
+  return found->type;
+}
+
+std::string_view BlockShape::WordOf(BlockType type) {
+  const auto* found = std::ranges::find(kCellWords, type, &CellWord::type);
+  if (found == std::end(kCellWords)) throw std::runtime_error("方块类型错误。");
+  return found->word;
+}
+
+}  // namespace kalvor::cfg
