@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kAvatarsAddress = "Assets/Figures/avatars.json";
 
 constexpr std::pair<std::string_view, Build> kBuilds[] = {
-    {"pup", {.size = 0.6, .girth = 0.8, .head = 1.2}},    {"small", {.size = 0.84, .girth = 1, .head = 1.08}},
-    {"slim", {.size = 0.97, .girth = 0.88, .head = 1}},   {"normal", {.size = 1, .girth = 1, .head = 1}},
-    {"stout", {.size = 1, .girth = 1.3, .head = 1}},      {"giant", {.size = 1.12, .girth = 1.35, .head = 0.9}},
+    {"pup", {.size = 0.6, .girth = 0.8, .head = 1.2}},   {"small", {.size = 0.84, .girth = 1, .head = 1.08}},
+    {"slim", {.size = 0.97, .girth = 0.88, .head = 1}},  {"normal", {.size = 1, .girth = 1, .head = 1}},
+    {"stout", {.size = 1, .girth = 1.3, .head = 1}},     {"giant", {.size = 1.12, .girth = 1.35, .head = 0.9}},
     {"boss", {.size = 1.2, .girth = 1.3, .head = 0.86}},
 };
 

@@ -94,10 +94,12 @@ struct Grip {
 
 constexpr Grip kBlade{"", kBladeGuard, Motion::Slash};
 constexpr Grip kGrips[] = {
-    {"", kFistGuard, Motion::Punch},       {"staff", kPoleGuard, Motion::Slash}, {"spear", kPoleGuard, Motion::Thrust},
-    {"glaive", kPoleGuard, Motion::Slash}, {"cane", kPoleGuard, Motion::Slash},  {"dagger", kBladeGuard, Motion::Thrust},
-    {"fan", kHolding, Motion::Thrust},     {"whisk", kHolding, Motion::Slash},   {"ingot", kHolding, Motion::Punch},
-    {"bowl", kHolding, Motion::Punch},     {"scroll", kHolding, Motion::Thrust},
+    {"", kFistGuard, Motion::Punch},       {"staff", kPoleGuard, Motion::Slash},
+    {"spear", kPoleGuard, Motion::Thrust}, {"glaive", kPoleGuard, Motion::Slash},
+    {"cane", kPoleGuard, Motion::Slash},   {"dagger", kBladeGuard, Motion::Thrust},
+    {"fan", kHolding, Motion::Thrust},     {"whisk", kHolding, Motion::Slash},
+    {"ingot", kHolding, Motion::Punch},    {"bowl", kHolding, Motion::Punch},
+    {"scroll", kHolding, Motion::Thrust},
 };
 
 const Grip& GripOf(const Avatar& avatar) {
@@ -204,10 +206,10 @@ Pose BeastAt(Motion motion, double share) {
 }  // namespace
 
 Pose Blend(const Pose& from, const Pose& to, double share) {
-  constexpr double Pose::* kJoints[] = {
-      &Pose::x,        &Pose::y,         &Pose::lean,   &Pose::nod,      &Pose::leadArm,  &Pose::leadElbow,
-      &Pose::rearArm,  &Pose::rearElbow, &Pose::weapon, &Pose::leadFoot, &Pose::leadLift, &Pose::rearFoot,
-      &Pose::rearLift, &Pose::flow,      &Pose::topple, &Pose::pain};
+  constexpr double Pose::* kJoints[] = {&Pose::x,        &Pose::y,         &Pose::lean,     &Pose::nod,
+                                        &Pose::leadArm,  &Pose::leadElbow, &Pose::rearArm,  &Pose::rearElbow,
+                                        &Pose::weapon,   &Pose::leadFoot,  &Pose::leadLift, &Pose::rearFoot,
+                                        &Pose::rearLift, &Pose::flow,      &Pose::topple,   &Pose::pain};
   static_assert(sizeof(Pose) == std::size(kJoints) * sizeof(double));
   Pose pose;
   for (const auto joint : kJoints) pose.*joint = std::lerp(from.*joint, to.*joint, share);

@@ -13,7 +13,8 @@ constexpr std::pair<const char*, const char*> kDefaultColours[] = {
 };
 
 QByteArray Mix(const QColor& colour, const QColor& tint, float share) {
-  return QColor::fromRgbF(std::lerp(colour.redF(), tint.redF(), share), std::lerp(colour.greenF(), tint.greenF(), share),
+  return QColor::fromRgbF(std::lerp(colour.redF(), tint.redF(), share),
+                          std::lerp(colour.greenF(), tint.greenF(), share),
                           std::lerp(colour.blueF(), tint.blueF(), share))
       .name()
       .toLatin1();

@@ -28,10 +28,12 @@ Drawing Puppet::Draw(const Pose& pose, bool mirrored, bool withShadow) {
   const Assembly assembly = Assemble(avatar_, pose);
   const QTransform toPixels = QTransform::fromScale(mirrored ? -pixelsPerUnit_ : pixelsPerUnit_, pixelsPerUnit_);
   const QPointF radii(assembly.shadowRadius, 8);
-  const QRectF shadow = withShadow ? toPixels.mapRect(QRectF(assembly.shadow - radii, assembly.shadow + radii)) : QRectF();
+  const QRectF shadow =
+      withShadow ? toPixels.mapRect(QRectF(assembly.shadow - radii, assembly.shadow + radii)) : QRectF();
 
   QRectF extent = shadow;
-  for (const Placement& part : assembly.parts) extent |= (part.transform * toPixels).mapRect(parts_.Get(part.ids).bounds);
+  for (const Placement& part : assembly.parts)
+    extent |= (part.transform * toPixels).mapRect(parts_.Get(part.ids).bounds);
   const QRect pixels = extent.toAlignedRect();
   if (pixels.isEmpty()) return {};
 

@@ -24,7 +24,8 @@ class PersonRig {
   PersonRig(const Avatar& avatar, const Pose& pose) : avatar_(avatar), pose_(pose), girth_(avatar.build.girth) {
     // A body that topples slides the other way, so that it comes to lie where it stood.
     const double tilt = qSin(qDegreesToRadians(pose.topple));
-    ground_ = Joint(QTransform::fromScale(avatar.build.size, avatar.build.size), -70 * tilt, -14 * qAbs(tilt), pose.topple);
+    ground_ =
+        Joint(QTransform::fromScale(avatar.build.size, avatar.build.size), -70 * tilt, -14 * qAbs(tilt), pose.topple);
     hips_ = Joint(ground_, pose.x, pose.y - kHipHeight);
     torso_ = Joint(hips_, 0, 0, pose.lean);
     head_ = Scaled(Joint(torso_, 2, -52, pose.nod), avatar.build.head, avatar.build.head);
