@@ -1,0 +1,38 @@
+import QtQuick
+import Kalvor.Native
+
+// One `primary` button a window marks the way on.
+PointerArea {
+    id: button
+    property string text
+    property bool primary: false
+    property alias font: label.font
+    property color color: primary ? Theme.cinnabar : Theme.card
+
+    implicitWidth: Math.max(200, label.implicitWidth + 72)
+    implicitHeight: 80
+    opacity: enabled ? 1 : 0.55
+    handCursor: true
+
+    Plate { y: 5; width: parent.width; height: parent.height; color: Theme.shadow; visible: button.enabled }
+    Plate {
+        y: button.pressed ? 4 : 0
+        width: parent.width
+        height: parent.height
+        color: !button.enabled ? (button.primary ? Theme.faintInk : Theme.well)
+             : button.pressed ? Qt.darker(button.color, 1.12)
+             : !button.hovered ? button.color
+             : button.primary ? Qt.lighter(button.color, 1.14) : "#FBEBC0"
+        lineColor: button.primary && button.enabled ? "#6E211A" : Theme.ink
+        inlayColor: button.primary ? "#E0BC6E" : button.hovered ? Theme.gold : "#66B98F3C"
+
+        Label {
+            id: label
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+            markup: button.text
+            dark: button.primary
+            font.pixelSize: button.primary ? Theme.largeText : 32
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Veil {
+    objectName: "ModalSprite"
+    z: -1
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <functional>
+
+namespace kalvor {
+
+// An item painted by C++ into a texture as sharp as the screen. It is painted again only when it changes size or
+// `update()` is called, so moving or fading it is cheap. In a layout: `Painted { objectName: … }`.
+class Painted : public QQuickPaintedItem {
+  Q_OBJECT
+
+ public:
+  using Painter = std::function<void(QPainter&, QSizeF)>;
+
+  explicit Painted(QQuickItem* parent = nullptr);
+  void SetPainter(Painter painter);
+  void paint(QPainter* painter) override;
+
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  void FitTexture();
+
+  Painter painter_;
+};
+
+// A plaque with cut corners, an outline and a fine line inside it.
+class Plate : public Painted {
+  Q_OBJECT
+  Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+  Q_PROPERTY(QColor lineColor MEMBER lineColor_ NOTIFY changed)
+  Q_PROPERTY(QColor inlayColor MEMBER inlayColor_ NOTIFY changed)
+  Q_PROPERTY(double cut MEMBER cut_ NOTIFY changed)
+
+ public:
+  explicit Plate(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QColor color_ = Qt::transparent;
+  QColor lineColor_ = Qt::transparent;
+  QColor inlayColor_ = Qt::transparent;
+  double cut_ = 14;
+};
+
+// The picture at an asset address; blank while the address is empty.
+class Picture : public Painted {
+  Q_OBJECT
+  Q_PROPERTY(QString address MEMBER address_ NOTIFY changed)
+  Q_PROPERTY(FillMode fillMode MEMBER fillMode_ NOTIFY changed)
+  Q_PROPERTY(bool mirror MEMBER mirror_ NOTIFY changed)
+
+ public:
+  enum FillMode { Stretch = Qt::IgnoreAspectRatio, Fit = Qt::KeepAspectRatio, Crop = Qt::KeepAspectRatioByExpanding };
+  Q_ENUM(FillMode)
+
+  explicit Picture(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QString address_;
+  FillMode fillMode_ = Fit;
+  bool mirror_ = false;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QQuickItem>
+#include <vector>
+
+#include "engine/scene/pointer_event.hpp"
+
+namespace kalvor {
+
+// The base of everything in the kit that can be pressed: it gives mouse and finger one set of events.
+class PointerArea : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(bool hovered MEMBER hovered_ NOTIFY stateChanged)
+  Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY stateChanged)
+  Q_PROPERTY(bool handCursor MEMBER handCursor_)
+  Q_PROPERTY(bool stopsWheel MEMBER stopsWheel_)
+
+ public:
+  static constexpr auto kUnderlayName = "pointerUnderlay";
+
+  explicit PointerArea(QQuickItem* parent = nullptr);
+
+  // The item itself if it is an area, else one laid under its children. That one lets presses through to what
+  // lies beneath until it has a listener that needs them.
+  static PointerArea& Of(QQuickItem& item);
+
+  void AddListener(PointerEventType type, PointerListener listener);
+  void RemoveListeners(PointerEventType type);
+  void FingerLifted() { SetHovered(false); }
+
+ Q_SIGNALS:
+  void stateChanged();
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+  void hoverEnterEvent(QHoverEvent* event) override;
+  void hoverMoveEvent(QHoverEvent* event) override;
+  void hoverLeaveEvent(QHoverEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  struct Entry {
+    PointerEventType type;
+    PointerListener listener;
+  };
+
+  bool Listens(PointerEventType type) const;
+  void Raise(PointerEventType type);
+  void SetHovered(bool hovered);
+  void EndPress(PointerEventType how);
+
+  std::vector<Entry> listeners_;
+  QPointF pressPosition_;
+  bool takesPresses_ = true;
+  bool hovered_ = false;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool handCursor_ = false;
+  bool stopsWheel_ = false;
+};
+
+}  // namespace kalvor

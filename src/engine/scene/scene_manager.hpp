@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/task.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace kalvor {
+
+// A scene is what lies behind the windows. Its looks are the layout of its name in the scenes folder and its
+// behaviour is a set-up function; it needs at least one of the two.
+namespace SceneManager {
+
+// The set-up gets the scene's root object, which fills the canvas, to attach components to.
+void Register(std::string name, std::function<void(const SceneObject& root)> setUp);
+std::vector<std::string> RegisteredScenes();
+
+// In place of the current scene; windows stay. An unknown name is logged and changes nothing.
+void LoadScene(std::string_view name);
+Task<> LoadSceneAsync(std::string name);
+
+// Empty before the first load.
+std::string ActiveSceneName();
+SceneObject ActiveScene();
+
+}  // namespace SceneManager
+}  // namespace kalvor

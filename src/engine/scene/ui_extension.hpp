@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/task.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace kalvor::UIExtension {
+
+// Makes `callback` the one thing a click does, after the click sound. Any item can be bound.
+void BindButton(const SceneObject& button, std::function<void()> callback, bool playAudioEffect = true);
+
+// A press that is held for `longClickTime` seconds is a long click there and then; a shorter one is a click.
+void BindButton(const SceneObject& button, std::function<void()> clickCallback, std::function<void()> longClickCallback,
+                double longClickTime, bool playAudioEffect = true);
+
+// For anything with a `checked` property, whoever changes it. The second form hears only of its turning on.
+void BindToggle(const SceneObject& toggle, std::function<void(bool)> callback, bool playAudioEffect = true);
+void BindToggle(const SceneObject& toggle, std::function<void()> callback, bool playAudioEffect = true);
+
+// Binds the button to its next click. Cancelled if the button is destroyed first.
+Task<> WaitForClick(const SceneObject& button, bool playAudioEffect = true);
+
+// 1 when the object is at least as near the bottom of the screen as the top, else -1.
+int CloserEdge(const SceneObject& object);
+
+}  // namespace kalvor::UIExtension

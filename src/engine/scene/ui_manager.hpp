@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/core/singleton.hpp"
+#include "engine/scene/ui_window.hpp"
+
+namespace kalvor {
+
+enum class WindowStackIndex { StackNormal, StackBattle, StackStory, StackTop, StackMax };
+
+// Owns the open windows, in four stacks. A pointer to a window is good until the end of the frame in which it closes.
+class UIManager : public TSingleton<UIManager> {
+ public:
+  // Brings the open T to the top, or makes one from the layout `name` (T::kTypeName when empty). Null, and logged,
+  // when that fails.
+  template <class T>
+  T* ShowWindow(std::string_view name = {}) {
+    UIWindow* window = GetWindow<T>();
+    if (!window || window->AllowMultiInstance()) window = CreateWindow(std::make_unique<T>(), T::kTypeName, name);
+    if (window) ShowOnTop(*window);
+    return static_cast<T*>(window);
+  }
+
+  // Of several instances, these reach the newest.
+  template <class T>
+  T* GetWindow() const {
+    return dynamic_cast<T*>(GetUIWindowByType(T::kTypeName));
+  }
+  template <class T>
+  void CloseWindow() {
+    CloseWindow(T::kTypeName);
+  }
+
+  UIWindow* GetUIWindowByType(std::string_view typeName) const;
+  UIWindow* FindWindow(std::uint32_t windowId) const;
+
+  void CloseWindow(std::string_view typeName);
+  void CloseWindow(UIWindow& window);
+  void CloseAllWindows();
+  void HideAllWindows() { ShowEach(false); }
+  void ShowAllWindows() { ShowEach(true); }
+
+  // The stack that ordinary windows go to from now on.
+  void SetWindowStackIndex(WindowStackIndex index) { currentStack_ = index; }
+
+  // Runs UpdateTree on every window.
+  void OnUpdate();
+
+  static SceneObject Root();
+
+ private:
+  using Stack = std::vector<UIWindow*>;  // bottom first
+
+  UIWindow* CreateWindow(std::unique_ptr<UIWindow> window, std::string_view typeName, std::string_view layout);
+  void ShowOnTop(UIWindow& window);
+  Stack* TakeFromStack(UIWindow& window);
+  void DestroyWindow(UIWindow& window);
+  void Arrange(const Stack& stack);
+  void ShowEach(bool visible);
+  std::vector<UIWindow*> AllWindows() const;
+
+  std::array<Stack, static_cast<std::size_t>(WindowStackIndex::StackMax)> stacks_;
+  std::map<std::string, UIWindow*, std::less<>> windowsByType_;
+  WindowStackIndex currentStack_ = WindowStackIndex::StackNormal;
+  std::uint32_t lastWindowId_ = 0;
+};
+
+}  // namespace kalvor
