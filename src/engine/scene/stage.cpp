@@ -19,6 +19,7 @@
 #include "engine/scene/resource_loader.hpp"
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/tween.hpp"
+#include "engine/scene/utility.hpp"
 
 namespace kalvor {
 namespace {
@@ -68,6 +69,7 @@ Stage::Stage(QQuickWindow& window) : window_(window), engine_(std::make_unique<Q
   overlay_ = NewLayer("Overlay", canvas_.Item());
   discarded_ = NewLayer("Discarded", window.contentItem()).SetActive(false);
 
+  Utility::Converter::SetScreenDpi(static_cast<float>(window.screen()->physicalDotsPerInch()));
   window.setColor(QColor(0xEF, 0xE6, 0xD0));
   window.installEventFilter(this);
   connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
@@ -152,10 +154,14 @@ QString Stage::richText(const QString& markup, bool onDarkGround) const {
 
 QObject* Stage::OverlayItem() const { return overlay_.Item(); }
 
-QQmlComponent& Stage::Template(const QString& file) {
-  auto& source = templates_[file];
-  if (!source) source = std::make_unique<QQmlComponent>(engine_.get(), QUrl::fromLocalFile(file));
-  return *source;
+QQmlComponent* Stage::Template(const std::string& fileAddress) {
+  auto& source = templates_[fileAddress];
+  if (source) return source.get();
+  const auto text = TextAssets::Load(fileAddress);
+  if (!text) return nullptr;
+  source = std::make_unique<QQmlComponent>(engine_.get());
+  source->setData(text->c_str(), QUrl::fromLocalFile(QString::fromStdString(AssetPath(fileAddress))));
+  return source.get();
 }
 
 SceneObject Stage::Instantiate(QQmlComponent& source, QQuickItem& parent) {

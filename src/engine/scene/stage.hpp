@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,7 +48,7 @@ class Stage : public QObject {
   Q_INVOKABLE QString richText(const QString& markup, bool onDarkGround) const;
 
   // For SceneObject and ResourceLoader.
-  QQmlComponent& Template(const QString& file);
+  QQmlComponent* Template(const std::string& fileAddress);  // null when there is no such file
   static SceneObject Instantiate(QQmlComponent& source, QQuickItem& parent);
   void Wake(Component& component, const SceneObject& object);
   void Discard(QQuickItem& item);
@@ -68,7 +67,7 @@ class Stage : public QObject {
 
   QQuickWindow& window_;
   std::unique_ptr<QQmlEngine> engine_;
-  std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
+  std::map<std::string, std::unique_ptr<QQmlComponent>> templates_;
   std::vector<QPointer<Component>> components_;
   SceneObject canvas_, sceneRoot_, persistentRoot_, uiRoot_, overlay_, discarded_;
   double scale_ = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/event_bus.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/resource_loader.hpp"
 
@@ -69,7 +70,7 @@ class UIWindowBase : public UIBase {
   template <class T>
   T* CreateWidget(std::string_view path, bool visible = true) {
     const SceneObject root = Object().Find(path);
-    if (!root) LogUtils::LogError("CreateWidget failed, path: {0}, widget type: {1}", path, T::kTypeName);
+    if (!root) LogUtils::LogError("CreateWidget failed, path: {0}, widget type: {1}", path, TypeName(typeid(T)));
     return CreateWidget<T>(root, visible);
   }
   // `source` holds the template as its `delegate`. With no parent the widget lies in this object.

@@ -1,0 +1,7 @@
+#include "app/wiring.hpp"
+
+namespace kalvor {
+
+void RegisterViews() {}
+
+}  // namespace kalvor

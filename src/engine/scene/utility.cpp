@@ -1,0 +1,48 @@
+#include "engine/scene/utility.hpp"
+
+#include <QDir>
+#include <stdexcept>
+
+#include "engine/core/singleton.hpp"
+#include "engine/core/text.hpp"
+
+namespace kalvor::Utility {
+namespace {
+
+constexpr float kDefaultDpi = 96;
+
+struct Density {
+  float dpi = 0;
+};
+
+float KnownDpi() {
+  if (Converter::ScreenDpi() <= 0) throw std::logic_error("You must set screen DPI first.");
+  return Converter::ScreenDpi();
+}
+
+}  // namespace
+
+float Converter::ScreenDpi() { return ProcessSlot<Density>::Get().dpi; }
+void Converter::SetScreenDpi(float reported) { ProcessSlot<Density>::Get().dpi = reported > 0 ? reported : kDefaultDpi; }
+
+float Converter::GetCentimetersFromPixels(float pixels) { return pixels * 2.54f / KnownDpi(); }
+float Converter::GetPixelsFromCentimeters(float centimeters) { return centimeters * 0.3937008f * KnownDpi(); }
+float Converter::GetInchesFromPixels(float pixels) { return pixels / KnownDpi(); }
+float Converter::GetPixelsFromInches(float inches) { return inches * KnownDpi(); }
+
+std::string Path::GetRegularPath(std::string_view path) { return ReplaceAll(path, "\\", "/"); }
+
+std::string Path::GetRemotePath(std::string_view path) {
+  const std::string regular = GetRegularPath(path);
+  return Contains(regular, "://") ? regular : ReplaceAll("file:///" + regular, "file:////", "file:///");
+}
+
+bool Path::RemoveEmptyDirectory(const std::string& directory) {
+  if (directory.empty()) throw std::invalid_argument("Directory name is invalid.");
+  const QDir folder(QString::fromStdString(directory));
+  for (const QFileInfo& inner : folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+    RemoveEmptyDirectory(inner.filePath().toStdString());
+  return QDir().rmdir(folder.path());
+}
+
+}  // namespace kalvor::Utility

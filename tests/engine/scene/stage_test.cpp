@@ -1,0 +1,108 @@
+#include "engine/core/game_clock.hpp"
+#include "engine/scene/fade_in_children_helper.hpp"
+#include "engine/scene/main_behaviour_utility.hpp"
+#include "engine/scene/procedure_component.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/utility.hpp"
+#include "support/screen/screen_test.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::ElementsAre;
+using StageTest = ScreenTest;
+
+TEST_F(StageTest, TweensRunOnTheScaledClock) {
+  const auto object = SceneObject::Create("thing");
+  GameClock::SetTimeScale(2);
+  const Task<> arrival = Tweens::MoveX(object, 100, 1.0).SetEase(QEasingCurve::Linear).SetDelay(1.0).Wait();
+  Tweens::MoveY(object, 10, 1.0).SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+  Step(0.75);
+  EXPECT_NEAR(object.Position().x(), 50, 0.01);
+  Step(0.25);
+  EXPECT_TRUE(arrival.IsDone());
+  EXPECT_NEAR(object.Position().y(), 0, 0.01);
+}
+
+TEST_F(StageTest, AReplacedTweenReleasesItsWaiterAndADestroyedObjectCancelsIt) {
+  const auto object = SceneObject::Create("thing");
+  const Task<> replaced = Tweens::MoveX(object, 100, 9.0).Wait();
+  const Task<> fade = Tweens::Fade(object, 0, 9.0).Wait();
+  Tweens::MoveX(object, -5, 0.1);
+  Step(1.0);
+  EXPECT_TRUE(replaced.IsDone());
+  EXPECT_EQ(object.Position().x(), -5);
+  object.Destroy();
+  StepFrames();
+  EXPECT_TRUE(fade.IsCancelled());
+}
+
+TEST_F(StageTest, ChildrenFadeInOneAfterAnother) {
+  const auto row = SceneObject::Create("row");
+  for (const char* name : {"a", "b", "c"}) SceneObject::Create(name, row);
+  row.AddComponent<FadeInChildrenHelper>();
+  Step(0.15);
+  EXPECT_GT(row["b"].Get("opacity").toDouble(), 0);
+  EXPECT_EQ(row["c"].Get("opacity").toDouble(), 0);
+  Step(0.6);
+  EXPECT_EQ(row["c"].Get("opacity").toDouble(), 1);
+}
+
+struct Phase : ProcedureBase {
+  explicit Phase(std::vector<std::string>& calls) : calls(calls) {}
+  void OnInit(ProcedureOwner&) override { calls.push_back("init"); }
+  void OnEnter(ProcedureOwner&) override { calls.push_back("enter"); }
+  std::vector<std::string>& calls;
+};
+
+TEST_F(StageTest, ReloadingTheFirstSceneStartsTheProceduresOnlyOnce) {
+  std::vector<std::string> calls;
+  ProcedureComponent::RegisterProcedure("Phase", [&] { return std::make_shared<Phase>(calls); });
+  SceneManager::Register("First", [](const SceneObject& root) {
+    SceneObject::Create("boot", root).AddComponent<ProcedureComponent>(std::vector<std::string>{"Phase"}, "Phase");
+  });
+  SceneManager::LoadScene("First");
+  const auto* first = &ProcedureComponent::Instance();
+  EXPECT_THAT(calls, testing::IsEmpty());
+  StepFrames();
+  SceneManager::LoadScene("First");
+  StepFrames(2);
+  EXPECT_THAT(calls, ElementsAre("init", "enter"));
+  EXPECT_EQ(&ProcedureComponent::Instance(), first);
+  EXPECT_EQ(first->Object().Parent().Name(), "EngineRoot");
+}
+
+TEST_F(StageTest, BadProcedureNamesStopTheStartUp) {
+  for (const auto& names : {std::vector<std::string>{"Nope", "Later"}, {}}) {
+    SceneObject::Create("boot").AddComponent<ProcedureComponent>(names, "Nope");
+    StepFrames();
+    ProcedureComponent::Release();
+  }
+  EXPECT_THAT(log.Errors(), ElementsAre("ProcedureComponent:Can not find procedure type 'Nope'.",
+                                        "ProcedureComponent:Entrance procedure is invalid."));
+  log.Clear();
+}
+
+TEST_F(StageTest, RoutinesAndListenersRunUntilStopped) {
+  using namespace MainBehaviourUtility;
+  struct Owner : Trackable {
+  } owner;
+  int steps = 0;
+  AddListener(MainBehaviourUtility::Phase::FixedStep, owner, [&] { ++steps; });
+  const Routine routine = StartRoutine([&] { return WaitUntil([&] { return steps < 0; }); });
+  Step(0.11);
+  StopRoutine(routine);
+  RemoveListeners(MainBehaviourUtility::Phase::FixedStep, owner);
+  Step(0.1);
+  EXPECT_EQ(steps, 5);
+  EXPECT_TRUE(routine.expired());
+}
+
+TEST(Utility, RemotePathsHaveThreeSlashes) {
+  EXPECT_EQ(Utility::Path::GetRemotePath("C:\\a\\b"), "file:///C:/a/b");
+  EXPECT_EQ(Utility::Path::GetRemotePath("/a"), "file:///a");
+  EXPECT_EQ(Utility::Path::GetRemotePath("x://a\\b"), "x://a/b");
+}
+
+}  // namespace
+}  // namespace kalvor
