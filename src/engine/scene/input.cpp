@@ -54,7 +54,8 @@ void ObserveMouse(State& state, const QMouseEvent& event, double scale) {
 
 void ObserveFinger(State& state, const QEventPoint& point, double scale) {
   const auto isDown = [](const Touch& touch) { return !touch.ended; };
-  auto touch = std::ranges::find_if(state.touches, [&](const Touch& t) { return isDown(t) && t.fingerId == point.id(); });
+  auto touch =
+      std::ranges::find_if(state.touches, [&](const Touch& t) { return isDown(t) && t.fingerId == point.id(); });
   if (touch == state.touches.end()) {
     if (std::ranges::none_of(state.touches, isDown)) state.firstFinger = point.id();
     touch = state.touches.insert(touch, Touch{.fingerId = point.id(), .position = {}, .began = true});
@@ -97,7 +98,8 @@ void Observe(const QEvent& event, double canvasScale) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
       state.isTouch = true;
-      for (const auto& point : static_cast<const QTouchEvent&>(event).points()) ObserveFinger(state, point, canvasScale);
+      for (const auto& point : static_cast<const QTouchEvent&>(event).points())
+        ObserveFinger(state, point, canvasScale);
       break;
     case QEvent::Wheel: state.wheel += static_cast<const QWheelEvent&>(event).angleDelta().y() / 120.0; break;
     case QEvent::KeyPress:

@@ -23,10 +23,10 @@ struct NamedColour {
   std::string_view name;
   Rgb colour;
 };
-constexpr NamedColour kNamedColours[] = {
-    {"red", 0xB23A2E},    {"green", 0x2F7D4F},  {"blue", 0x2F5FA8}, {"yellow", 0xD9AE2B}, {"orange", 0xE07B22},
-    {"purple", 0x8248A8}, {"cyan", 0x2A9AA8},   {"grey", 0x808080}, {"gray", 0x808080},   {"black", kInk},
-    {"white", 0xFFFFFF},  {"magenta", 0xB8408F}};
+constexpr NamedColour kNamedColours[] = {{"red", 0xB23A2E},    {"green", 0x2F7D4F},  {"blue", 0x2F5FA8},
+                                         {"yellow", 0xD9AE2B}, {"orange", 0xE07B22}, {"purple", 0x8248A8},
+                                         {"cyan", 0x2A9AA8},   {"grey", 0x808080},   {"gray", 0x808080},
+                                         {"black", kInk},      {"white", 0xFFFFFF},  {"magenta", 0xB8408F}};
 
 std::optional<unsigned> ParseDigits(std::string_view digits, int base) {
   unsigned value = 0;
@@ -153,7 +153,8 @@ std::string TranslateRichText(std::string_view text, TextGround ground) {
         const bool isColour = tag.kind == TagKind::Colour;
         auto& stack = isColour ? colours : sizes;
         if (tag.value)
-          stack.push_back(isColour ? Readable(*tag.value, ground) : std::clamp(*tag.value, kSmallestSize, kLargestSize));
+          stack.push_back(isColour ? Readable(*tag.value, ground)
+                                   : std::clamp(*tag.value, kSmallestSize, kLargestSize));
         else if (!stack.empty())
           stack.pop_back();
       },

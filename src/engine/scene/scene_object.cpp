@@ -67,9 +67,7 @@ std::string SceneObject::Name() const { return item_ ? item_->objectName().toStd
 
 SceneObject SceneObject::SetName(std::string_view name) const { return Set("objectName", name); }
 
-QQuickItem* SceneObject::Container() const {
-  return Has("container") ? Get("container").value<QQuickItem*>() : Item();
-}
+QQuickItem* SceneObject::Container() const { return Has("container") ? Get("container").value<QQuickItem*>() : Item(); }
 
 std::vector<SceneObject> SceneObject::Children() const {
   std::vector<SceneObject> children;

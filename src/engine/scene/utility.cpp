@@ -23,7 +23,9 @@ float KnownDpi() {
 }  // namespace
 
 float Converter::ScreenDpi() { return ProcessSlot<Density>::Get().dpi; }
-void Converter::SetScreenDpi(float reported) { ProcessSlot<Density>::Get().dpi = reported > 0 ? reported : kDefaultDpi; }
+void Converter::SetScreenDpi(float reported) {
+  ProcessSlot<Density>::Get().dpi = reported > 0 ? reported : kDefaultDpi;
+}
 
 float Converter::GetCentimetersFromPixels(float pixels) { return pixels * 2.54f / KnownDpi(); }
 float Converter::GetPixelsFromCentimeters(float centimeters) { return centimeters * 0.3937008f * KnownDpi(); }
@@ -40,7 +42,8 @@ std::string Path::GetRemotePath(std::string_view path) {
 bool Path::RemoveEmptyDirectory(const std::string& directory) {
   if (directory.empty()) throw std::invalid_argument("Directory name is invalid.");
   const QDir folder(QString::fromStdString(directory));
-  for (const QFileInfo& inner : folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+  for (const QFileInfo& inner :
+       folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
     RemoveEmptyDirectory(inner.filePath().toStdString());
   return QDir().rmdir(folder.path());
 }

@@ -1,6 +1,6 @@
 #include "engine/scene/card_drag_handler.hpp"
 #include "engine/scene/input.hpp"
-#include "support/screen/screen_test.hpp"
+#include "support/screen/screen.hpp"
 
 namespace kalvor {
 namespace {
@@ -69,7 +69,8 @@ class KitTest : public ScreenTest {
 TEST_F(KitTest, FitsEveryScreenShapeAndIsHitThere) {
   rows[1].Set("selected", true);
   root["story"].SetText(
-      "造成<color=red>14</color>点伤害，<color=#FFA3FF>史诗</color> <color=#FF9532>传说</color> <color=#78D4E0>稀有</color> "
+      "造成<color=red>14</color>点伤害，<color=#FFA3FF>史诗</color> <color=#FF9532>传说</color> "
+      "<color=#78D4E0>稀有</color> "
       "<color=#29BC30>优秀</color>\n<size=24>小字 a<b</size>");
   UIExtension::BindButton(root["close"], Note("close"));
   for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(2520, 1080)}) {

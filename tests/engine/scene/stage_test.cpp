@@ -4,7 +4,7 @@
 #include "engine/scene/procedure_component.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/utility.hpp"
-#include "support/screen/screen_test.hpp"
+#include "support/screen/screen.hpp"
 
 namespace kalvor {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/scene/ui_event_item.hpp"
-#include "support/screen/screen_test.hpp"
+#include "support/screen/screen.hpp"
 
 namespace kalvor {
 namespace {

@@ -20,9 +20,11 @@ PointerArea {
     onCheckedChanged: {
         if (!checked || !exclusive || !parent)
             return
-        for (const other of parent.children)
+        for (let i = 0; i < parent.children.length; ++i) {
+            const other = parent.children[i]
             if (other !== toggle && other.exclusive)
                 other.checked = false
+        }
     }
 
     Plate {

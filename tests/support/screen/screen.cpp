@@ -1,4 +1,4 @@
-#include "support/screen/screen_test.hpp"
+#include "support/screen/screen.hpp"
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
@@ -57,7 +57,7 @@ void CollectVisible(QQuickItem& item, std::vector<SceneObject>& found) {
 std::vector<SceneObject> VisibleObjects() {
   const Stage& stage = Stage::Instance();
   std::vector<SceneObject> roots = stage.UIRoot().Children();
-  std::ranges::stable_sort(roots, std::greater(), [](const SceneObject& window) { return window.Item()->z(); });
+  std::ranges::sort(roots, std::greater(), [](const SceneObject& window) { return window.Item()->z(); });
   roots.insert(roots.begin(), stage.Overlay());
   roots.insert(roots.end(), {stage.PersistentRoot(), stage.SceneRoot()});
   std::vector<SceneObject> found;
@@ -86,7 +86,8 @@ void ScrollIntoSight(const SceneObject& object) {
     const QPointF offset = view.FromCanvas(object.CanvasRect().center());
     if (offset.y() >= 0 && offset.y() <= view.Size().height()) continue;
     const double range = std::max(0.0, view.Get("contentHeight").toDouble() - view.Size().height());
-    view.Set("contentY", std::clamp(view.Get("contentY").toDouble() + offset.y() - view.Size().height() / 2, 0., range));
+    view.Set("contentY",
+             std::clamp(view.Get("contentY").toDouble() + offset.y() - view.Size().height() / 2, 0., range));
   }
 }
 
