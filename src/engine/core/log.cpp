@@ -26,13 +26,16 @@ std::string_view LogTypeName(LogType type) {
   return kNames[static_cast<int>(type)];
 }
 
+void EngineLog::PrintProblem(const LogMessage& message) {
+  if (message.type == LogType::Log) return;
+  std::fprintf(stderr, "[%s] %s\n", LogTypeName(message.type).data(), message.text.c_str());
+}
+
 void EngineLog::Write(LogType type, std::string text, std::string stackTrace) {
   const LogMessage message{type, std::move(text), std::move(stackTrace)};
   auto& [mutex, list] = TheSubscribers();
   const std::scoped_lock lock(mutex);
-  if (list.empty() && type != LogType::Log) {
-    std::fprintf(stderr, "[%s] %s\n", LogTypeName(type).data(), message.text.c_str());
-  }
+  if (list.empty()) PrintProblem(message);
   for (std::size_t i = 0; i < list.size(); ++i) list[i]->Deliver(message);
 }
 

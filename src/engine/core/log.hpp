@@ -22,7 +22,9 @@ struct LogMessage {
 /// go to standard error and the rest is dropped.
 namespace EngineLog {
 void Write(LogType type, std::string text, std::string stackTrace = {});
-}
+/// Prints anything but an information line on standard error.
+void PrintProblem(const LogMessage& message);
+}  // namespace EngineLog
 
 /// Hears every log line for as long as it lives, on the thread that wrote the line.
 class LogSubscription {

@@ -26,7 +26,7 @@ class ISaveBackend {
   /// Null when there is no such file; valid until the next write. Raises SaveError when the file is
   /// there but cannot be used.
   virtual const SaveObjects* Read(std::string_view file) = 0;
-  /// Adds or replaces all of the objects or, raising SaveError, none of them.
+  /// Adds or replaces all of the objects or none of them. Raises SaveError unless they are safely stored.
   virtual void Write(std::string_view file, SaveObjects changes) = 0;
 };
 
