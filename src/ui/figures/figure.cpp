@@ -131,7 +131,7 @@ void Figure::updatePolish() {
     const double unit = height() / kPuppetHeight;
     if (!puppet_ || !IsClose(unit * drawnScale_, puppet_->PixelsPerUnit()))
       puppet_ = std::make_unique<Puppet>(avatar_, unit * drawnScale_);
-    const Drawing drawing = puppet_->Draw(CurrentPose(), mirror_, shadow_);
+    const PuppetImage drawing = puppet_->Draw(CurrentPose(), mirror_, shadow_);
     const double pixel = unit / puppet_->PixelsPerUnit();
     image_ = drawing.image;
     imageRect_ = {LocalFeet() + QPointF(drawing.corner) * pixel, QSizeF(image_.size()) * pixel};

@@ -24,7 +24,7 @@ Puppet::Puppet(Avatar avatar, double pixelsPerUnit)
       pixelsPerUnit_(pixelsPerUnit),
       parts_(avatar_, pixelsPerUnit * avatar_.build.size * kOversampling) {}
 
-Drawing Puppet::Draw(const Pose& pose, bool mirrored, bool withShadow) {
+PuppetImage Puppet::Draw(const Pose& pose, bool mirrored, bool withShadow) {
   const Assembly assembly = Assemble(avatar_, pose);
   const QTransform toPixels = QTransform::fromScale(mirrored ? -pixelsPerUnit_ : pixelsPerUnit_, pixelsPerUnit_);
   const QPointF radii(assembly.shadowRadius, 8);
@@ -37,7 +37,7 @@ Drawing Puppet::Draw(const Pose& pose, bool mirrored, bool withShadow) {
   const QRect pixels = extent.toAlignedRect();
   if (pixels.isEmpty()) return {};
 
-  Drawing drawing{Blank(pixels.size()), pixels.topLeft()};
+  PuppetImage drawing{Blank(pixels.size()), pixels.topLeft()};
   const QTransform toImage = QTransform::fromTranslate(-pixels.left(), -pixels.top());
   QPainter painter(&drawing.image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -57,7 +57,7 @@ Drawing Puppet::Draw(const Pose& pose, bool mirrored, bool withShadow) {
 
 QImage DrawStanding(const Avatar& avatar, int side) {
   const double scale = side / (kPuppetHeight * 1.2 * avatar.build.size);
-  const Drawing drawing = Puppet(avatar, scale).Draw(PoseAt(avatar, Motion::Idle, 0), false, true);
+  const PuppetImage drawing = Puppet(avatar, scale).Draw(PoseAt(avatar, Motion::Idle, 0), false, true);
   QImage image = Blank({side, side});
   QPainter(&image).drawImage(QPoint(side / 2, side * 96 / 100) + drawing.corner, drawing.image);
   return image;
@@ -66,7 +66,7 @@ QImage DrawStanding(const Avatar& avatar, int side) {
 QImage DrawPortrait(const Avatar& avatar, int side) {
   const Pose pose = PoseAt(avatar, Motion::Idle, 0);
   const double scale = side / (112 * avatar.build.size * avatar.build.head);
-  const Drawing drawing = Puppet(avatar, scale).Draw(pose, false, false);
+  const PuppetImage drawing = Puppet(avatar, scale).Draw(pose, false, false);
   const QPoint face = (Assemble(avatar, pose).face * scale).toPoint();
 
   QImage picture = Blank({side, side});

@@ -11,7 +11,7 @@ namespace kalvor {
 constexpr double kPuppetHeight = 200;
 
 /// A puppet drawn in one pose.
-struct Drawing {
+struct PuppetImage {
   QImage image;
   QPoint corner;  ///< of the image, in its pixels from the point between the feet
 };
@@ -21,7 +21,7 @@ class Puppet {
  public:
   Puppet(Avatar avatar, double pixelsPerUnit);
 
-  Drawing Draw(const Pose& pose, bool mirrored, bool withShadow);
+  PuppetImage Draw(const Pose& pose, bool mirrored, bool withShadow);
   double PixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
