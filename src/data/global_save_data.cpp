@@ -1,0 +1,116 @@
+#include "data/global_save_data.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/counters.hpp"
+#include "data/save_codec.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/singleton.hpp"
+
+namespace kalvor {
+namespace {
+
+constexpr ILogger kLogger = LogManager::GetLogger("GlobalSaveData");
+constexpr char kSaveKey[] = "GlobalSaveData";
+constexpr char kInheritPoints[] = "InheritPoints";
+constexpr char kExtraInheritPoints[] = "ExtraInheritPoints";
+constexpr char kExtraCardGroupCostLimit[] = "ExtraCardGroupCostLimit";
+
+struct CurrentProfile {
+  GlobalSaveData record;
+  bool loaded = false;
+};
+
+bool Holds(const std::vector<std::string>& keys, const std::string& key) {
+  return std::ranges::find(keys, key) != keys.end();
+}
+
+}  // namespace
+
+GlobalSaveData& GlobalSaveData::Instance() {
+  if (!ProcessSlot<CurrentProfile>::Get().loaded) CreateNew();
+  return ProcessSlot<CurrentProfile>::Get().record;
+}
+
+void GlobalSaveData::CreateNew() {
+  if (!TryLoad()) ProcessSlot<CurrentProfile>::Get() = {.record = {}, .loaded = true};
+}
+
+bool GlobalSaveData::TryLoad() {
+  if (!SaveStore::KeyExists(kSaveKey)) return false;
+  const Json saved = SaveStore::Load(kSaveKey);
+  GlobalSaveData record;
+  try {
+    SaveReader(saved, kSaveKey).Read(record);
+  } catch (const SaveError& error) {
+    // The game has to start all the same, and its first change would overwrite what is there.
+    kLogger.Error(error.what());
+    SaveStore::Save(std::string(kSaveKey) + "_Damaged", saved);
+    return false;
+  }
+  ProcessSlot<CurrentProfile>::Get() = {.record = std::move(record), .loaded = true};
+  return true;
+}
+
+void GlobalSaveData::Save() const { SaveStore::Save(kSaveKey, SaveWriter::Write(*this)); }
+
+int GlobalSaveData::GetKeyValue(const std::string& key) const { return Counters::Get(KeyValues, key); }
+
+void GlobalSaveData::AddKeyValues(const std::string& key, int value) {
+  Counters::Add(KeyValues, key, value);
+  Save();
+}
+
+int GlobalSaveData::GetInheritPoints() const { return GetKeyValue(kInheritPoints); }
+
+void GlobalSaveData::AddInheritPoints(int value) { AddKeyValues(kInheritPoints, value); }
+
+bool GlobalSaveData::RefreshInheritPoints(int value) {
+  if (value < Counters::Get(KeyValues, kInheritPoints, value)) return false;
+  Counters::Set(KeyValues, kInheritPoints, value);
+  Save();
+  return true;
+}
+
+void GlobalSaveData::UseInheritPoints(int value) {
+  if (!KeyValues.Contains(kInheritPoints)) return kLogger.Error("UseInheritPoints: 传承点不足");
+  Counters::Add(KeyValues, kInheritPoints, -value);
+}
+
+int GlobalSaveData::GetExtraInheritPoints() const { return GetKeyValue(kExtraInheritPoints); }
+
+void GlobalSaveData::AddExtraInheritPoints(int value) { AddKeyValues(kExtraInheritPoints, value); }
+
+int GlobalSaveData::GetExtraCardGroupCostLimit() const { return GetKeyValue(kExtraCardGroupCostLimit); }
+
+void GlobalSaveData::AddExtraCardGroupCostLimit(int value) { AddKeyValues(kExtraCardGroupCostLimit, value); }
+
+void GlobalSaveData::FinishAchievement(const std::string& achievementId) {
+  if (IsAchievementFinished(achievementId)) return;
+  UnlockedAchievements.push_back(achievementId);
+  Save();
+}
+
+bool GlobalSaveData::IsAchievementFinished(const std::string& achievementId) const {
+  return Holds(UnlockedAchievements, achievementId);
+}
+
+void GlobalSaveData::UnlockSkillCardPackage(const std::string& packageId) {
+  if (IsSkillCardPackageUnlocked(packageId)) return;
+  UnlockedSkillCardPackages.push_back(packageId);
+  Save();
+}
+
+bool GlobalSaveData::IsSkillCardPackageUnlocked(const std::string& packageId) const {
+  return Holds(UnlockedSkillCardPackages, packageId);
+}
+
+void GlobalSaveData::Clear() {
+  KeyValues = {};
+  UnlockedAchievements.clear();
+  UnlockedSkillCardPackages.clear();
+  Save();
+}
+
+}  // namespace kalvor

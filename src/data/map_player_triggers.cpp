@@ -1,0 +1,122 @@
+#include <set>
+#include <stdexcept>
+
+#include "config/tables.hpp"
+#include "data/game_runtime_data.hpp"
+#include "data/map_player.hpp"
+#include "engine/core/text.hpp"
+
+namespace kalvor {
+namespace {
+
+void AddAll(TriggerMap& map, const auto& triggers) {
+  for (const Trigger& trigger : triggers) map.Add(trigger);
+}
+
+Trigger RoleTriggerOf(const SkillEffectTrigger& effect) {
+  const std::size_t end = effect.Value.find('#');
+  std::string value = end == std::string::npos ? "" : effect.Value.substr(end + 1);
+  std::ranges::replace(value, '#', ',');
+  return {effect.Value.substr(0, end), std::move(value)};
+}
+
+void AddSkillTriggers(TriggerMap& map, const SkillInstance& skill) {
+  for (const SkillEffectTrigger& effect : skill.Data().EffectTrigger) {
+    if (effect.Key == kRoleTriggerEffect) map.Add(RoleTriggerOf(effect));
+  }
+  for (const auto& [key, affixes] : skill.Triggers) AddAll(map, affixes);
+}
+
+void AddCurse(TriggerMap& map) {
+  const GameRuntimeData* run = GameRuntimeData::Current();
+  const int curse = run ? run->GetCounter("诅咒") : 0;
+  if (curse > 0) map.Add({"战斗开始时损失生命值", ToText(curse)});
+}
+
+// How many of the five elements fill as many cells as an earlier one does.
+int CountMatchingElements(const Dantian& board) {
+  using enum BlockType;
+  std::set<int> counts;
+  for (const BlockType type : {Metal, Wood, Water, Fire, Earth}) counts.insert(board.GetBlockTypeCount(type));
+  return 5 - static_cast<int>(counts.size());
+}
+
+bool HoldsOnBoard(const Condition& condition, const Dantian& board) {
+  const std::string& word = condition.Type;
+  const auto number = [&] {
+    if (condition.Argvs.empty()) throw std::out_of_range(Format("The board condition \"{0}\" needs a number.", word));
+    return ParseInt(condition.Argvs.front());
+  };
+  if (word == "所有格子填满") return board.IsAllBlockFilled();
+  if (word == "空格数量小于等于") return board.GetEmptyBlockCount() <= number();
+  if (word == "同数量五行格") return CountMatchingElements(board) >= number();
+  for (const std::string_view element : {"金", "木", "水", "火", "土", "无"}) {
+    if (word == element) return board.GetBlockTypeCount(BlockShape::ParseShapeTypeToEnum(word)) >= number();
+  }
+  throw std::out_of_range(Format("\"{0}\" is no board condition.", word));
+}
+
+}  // namespace
+
+TriggerList MapPlayer::GetTriggers(NameKey name) const {
+  const TriggerList* derived = derivedTriggers_.Find(name);
+  if (!derived) return PersistentTriggersMap.Get(name);
+  TriggerList all = *derived;
+  for (const Trigger& trigger : PersistentTriggersMap.Get(name)) all.Append(trigger);
+  return all;
+}
+
+bool MapPlayer::HasTrigger(NameKey name, std::string_view value) const {
+  return derivedTriggers_.Has(name, value) || PersistentTriggersMap.Has(name, value);
+}
+
+int MapPlayer::GetDantianAttributeRelatedTriggerValues(NameKey name) const {
+  double sum = 0;
+  for (const Trigger& trigger : GetTriggers(name)) {
+    const BlockType type = BlockShape::ParseShapeTypeToEnum(trigger.GetParamString(0));
+    sum += static_cast<double>(trigger.GetParamInt(1)) * Dantian.GetBlockTypeCount(type);
+  }
+  return ToInt(sum);
+}
+
+void MapPlayer::InitTriggers() {
+  const int oldMaxHealth = IsPlayer() ? MaxHealth() : 0;
+  DeriveTriggers();
+  if (oldMaxHealth > 0) {
+    const float share = static_cast<float>(Health) / static_cast<float>(oldMaxHealth);
+    Health = ToInt(share * static_cast<float>(MaxHealth()));
+  } else {
+    Health = MaxHealth();
+  }
+  Mp = MaxMp();
+}
+
+void MapPlayer::DeriveTriggers() {
+  const cfg::Tables& tables = ConfigTables::Tables();
+  TriggerMap map;
+  for (const std::string& key : EquipmentKeys) AddAll(map, tables.TbItem.Get(key).Equiptriggers);
+  for (const SkillInstancePtr& skill : EquippedSkills) AddSkillTriggers(map, *skill);
+  AddAll(map, GetUnlockTriggersFromXinfa(*EquippedXinfa));
+  for (const std::string& key : TalentsKeys) AddAll(map, tables.TbTalent.Get(key).Talenttriggers);
+  for (const auto& [key, rounds] : GodsRoundLeft) {
+    for (const TriggerF& gift : tables.TbGods.Get(key).Triggers) map.Add({gift.Key, gift.Value});
+  }
+  for (const auto& [key, rounds] : Buffs) AddAll(map, tables.TbMapBuff.Get(key).Talenttriggers);
+  if (IsPlayer()) AddCurse(map);
+  derivedTriggers_ = std::move(map);
+}
+
+bool MapPlayer::IsXinfaEffectUnlocked(const cfg::InternalSkillEffect& effect) const {
+  return std::ranges::all_of(effect.Conditions,
+                             [&](const Condition& condition) { return HoldsOnBoard(condition, Dantian); });
+}
+
+std::vector<Trigger> MapPlayer::GetUnlockTriggersFromXinfa(const XinfaInstance& xinfa) const {
+  std::vector<Trigger> triggers;
+  for (const cfg::InternalSkillEffect& effect : xinfa.Data().UnlockEffects) {
+    if (IsXinfaEffectUnlocked(effect)) triggers.emplace_back(effect.Type, ToText(effect.Argvs));
+  }
+  return triggers;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,139 @@
+#include "data/save_check.hpp"
+
+#include "config/tables.hpp"
+#include "data/counters.hpp"
+#include "data/game_runtime_data.hpp"
+#include "engine/core/save_store.hpp"
+#include "engine/core/text.hpp"
+
+namespace kalvor {
+namespace {
+
+// Far above anything a run reaches, and low enough to count on from.
+constexpr int kLargestCount = 1'000'000;
+
+void Require(bool holds, std::string_view complaint) {
+  if (!holds) throw SaveError(std::string(complaint));
+}
+
+void RequireRange(std::string_view name, int value, int lowest, int highest = kLargestCount) {
+  if (value < lowest || value > highest) throw SaveError(Format("{0} cannot be {1}.", name, value));
+}
+
+// Whatever fails inside, a key that a table lacks for one, counts as a fault of `subject`.
+void Check(std::string_view subject, const auto& check) {
+  try {
+    check();
+  } catch (const std::exception& error) {
+    throw SaveError(Format("{0}: {1}", subject, error.what()));
+  }
+}
+
+template <class T>
+bool HasSize(const std::vector<std::vector<T>>& grid, int outer, int inner) {
+  return CountOf(grid) == outer && std::ranges::all_of(grid, [&](const auto& line) { return CountOf(line) == inner; });
+}
+
+void CheckBoard(const Dantian& board) {
+  const BlockShape& shape = board.Xinfa->DantianShape();
+  Require(board.Width == shape.Width() && board.Height == shape.Height() &&
+              HasSize(board.dantian, board.Height, board.Width),
+          "The skill board is not of its inner art's size.");
+  for (int y = 0; y < board.Height; ++y) {
+    for (int x = 0; x < board.Width; ++x) {
+      const DantianBlockInstance& block = board.GetBlock(y, x);
+      Require(block.X == x && block.Y == y, "A cell of the skill board is out of place.");
+      RequireRange("A cell's Status", static_cast<int>(block.Status), 0, static_cast<int>(BLOCK_STATUS_TYPE::LOCKED));
+      BlockShape::WordOf(block.Type);
+    }
+  }
+  for (const GridPos position : board.ExpandedBlocksPos) {
+    Require(board.IsBlockPosValid(position.y, position.x, true), "An expanded cell lies off the skill board.");
+  }
+}
+
+void CheckPossessions(const MapPlayer& role) {
+  const cfg::Tables& tables = ConfigTables::Tables();
+  for (const SkillInstancePtr& skill : role.GetAllSkills()) skill->Data();
+  for (const std::string& key : role.ItemsKeys) tables.TbItem.Get(key);
+  for (const auto& [key, count] : role.CardList) tables.TbCard.Get(key);
+  for (const auto* pile : {&role.HandCards, &role.Deck, &role.DiscardPile}) {
+    for (const MapCardInstancePtr& card : *pile) card->Data();
+  }
+}
+
+void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
+  const cfg::Tables& tables = ConfigTables::Tables();
+  Require(cell.Position == place, "It is out of place.");
+  tables.TbLocation.Get(cell.LocationId);
+  tables.TbLocation.Get(cell.OriginLocationId);
+  if (cell.God) tables.TbGods.Get(cell.God->Key);
+  std::vector<GridPos> links = cell.Neighbors;
+  links.insert(links.end(), {cell.ClockwiseLocation, cell.PreviousLocation});
+  for (const GridPos link : links) Require(map.GetLocationInstance(link) != nullptr, "It leads off the map.");
+}
+
+void CheckMap(MapInstance& map) {
+  Require(map.Width > 0 && map.Height > 0 && HasSize(map.Locations, map.Width, map.Height),
+          "The map is not of the size it states.");
+  for (int x = 0; x < map.Width; ++x) {
+    for (int y = 0; y < map.Height; ++y) {
+      Check(Format("Cell ({0}, {1})", x, y), [&] { CheckCell(map, map.Locations[x][y], {x, y}); });
+    }
+  }
+}
+
+void CheckRoles(GameRuntimeData& run) {
+  const MapPlayerPtr hero = run.Zhujue();
+  Require(hero && hero->IsPlayer(), "There is no hero.");
+  Require(run.CurrentPlayer() != nullptr, "CurrentPlayerId names nobody.");
+  for (const auto& [id, role] : run.Players) {
+    RequireRange("A role's id", id, 0);
+    Require(role->Id == id, "A role is listed under another's id.");
+    Require(run.MapInstance.GetLocationInstance(role->CurrentLocation) != nullptr, "A role stands off the map.");
+    CheckLoadedRole(*role);
+  }
+  for (const MapPlayerPtr& mate : run.TeamMates) CheckLoadedRole(*mate);
+  RequireRange("PendingLevelUps", run.PendingLevelUps, 0, hero->Level);
+}
+
+void CheckCounters(const Counters::Table& table) {
+  using namespace Counters;
+  for (const auto& [key, text] : table) {
+    for (const std::string_view prefix : {kGamePrefix, kRoundPrefix, kTenDaysPrefix, kUseSkillPrefix}) {
+      if (key.starts_with(prefix) && !TryParseInt(text)) throw SaveError(key + " is not a number.");
+    }
+  }
+}
+
+}  // namespace
+
+void CheckLoadedRole(MapPlayer& role) {
+  Check(Format("Role \"{0}\"", role.Key), [&] {
+    RequireRange("PlayerTypeInt", role.PlayerTypeInt, 0, static_cast<int>(MapPlayer::Type::Other));
+    RequireRange("Level", role.Level, -kLargestCount);
+    RequireRange("Money", role.Money(), 0, kMaxInt);
+    role.MapEnemyData();
+    CheckBoard(role.Dantian);
+    CheckPossessions(role);
+    // These look up every other key of the role, and read the triggers that each rebuild will read.
+    role.BindData();
+    role.MaxHealth();
+    role.MaxMp();
+  });
+}
+
+void CheckLoadedRun(GameRuntimeData& run) {
+  const cfg::Tables& tables = ConfigTables::Tables();
+  RequireRange("CurrentRound", run.CurrentRound, 0);
+  RequireRange("CurrentXun", run.CurrentXun, 1);
+  CheckMap(run.MapInstance);
+  CheckRoles(run);
+  CheckCounters(run.KeyValues);
+  Check("The run's choices", [&] {
+    for (const std::string& key : run.UnLockedSkillCardPackages) tables.TbSkillBag.Get(key);
+    for (const auto& [key, finished] : run.InheritItems) tables.TbInheritItem.Get(key);
+  });
+}
+
+}  // namespace kalvor

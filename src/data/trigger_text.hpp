@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kalvor {
+
+// The line, with its line break, that describes a role trigger of these arguments; empty for a key
+// that the table of role triggers lacks. Fails when the description needs more arguments.
+std::string DescribeRoleTrigger(const std::string& key, std::vector<std::string> arguments);
+
+}  // namespace kalvor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "config/block_shape.hpp"
+#include "data/fwd.hpp"
+
+namespace kalvor {
+
+// The inner art of a role whose record names none.
+inline constexpr char kBasicXinfa[] = "基础心法";
+
+// An owned inner art: it shapes its owner's skill board and rewards what is placed on it.
+class XinfaInstance {
+ public:
+  XinfaInstance() = default;
+  explicit XinfaInstance(std::string key, const MapPlayerPtr& owner = nullptr);
+  explicit XinfaInstance(const cfg::Xinfa& xinfa, const MapPlayerPtr& owner = nullptr);
+
+  const cfg::Xinfa& Data() const;
+  const BlockShape& DantianShape() const;
+
+  // The unlock effects, green or red by the state of the owner's board.
+  std::string GetDesc() const;
+  // The health it gives. Needs an owner.
+  std::string GetAttrDesc() const;
+  std::string GetDefenceDesc() const { return {}; }
+
+  void BindData(const MapPlayerPtr& owner) { Owner = owner; }
+
+  std::string Key;
+  int Level = 0;            // Only stored.
+  bool IsEquipped = false;  // Only stored.
+  int OwnerId = 0;          // Only stored.
+  std::weak_ptr<MapPlayer> Owner;
+};
+
+}  // namespace kalvor
