@@ -14,6 +14,11 @@ using enum PointerEventType;
 
 constexpr double kDragThreshold = 8;
 
+SceneObject& LastSource() {
+  static SceneObject source;
+  return source;
+}
+
 }  // namespace
 
 PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent) {
@@ -35,6 +40,8 @@ PointerArea& PointerArea::Of(QQuickItem& item) {
   return *area;
 }
 
+QRectF PointerArea::LastSourceRect() { return LastSource().CanvasRect(); }
+
 void PointerArea::AddListener(PointerEventType type, PointerListener listener) {
   if (type != Enter && type != Exit) takesPresses_ = true;
   if (listener) listeners_.push_back({type, std::move(listener)});
@@ -50,6 +57,7 @@ bool PointerArea::Listens(PointerEventType type) const {
 
 void PointerArea::Raise(PointerEventType type) {
   if (!Listens(type)) return;
+  LastSource() = this;
   const PointerEvent event{Input::PointerPosition(), Input::IsTouch()};
   // A listener may rebind or destroy this very area.
   for (const auto& entry : std::vector(listeners_))

@@ -24,6 +24,9 @@ class PointerArea : public QQuickItem {
   // lies beneath until it has a listener that needs them.
   static PointerArea& Of(QQuickItem& item);
 
+  // Where the area lies that last told a listener of the pointer; empty if it is gone.
+  static QRectF LastSourceRect();
+
   void AddListener(PointerEventType type, PointerListener listener);
   void RemoveListeners(PointerEventType type);
   void FingerLifted() { SetHovered(false); }

@@ -16,6 +16,9 @@
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/stage.hpp"
 
+// Fontconfig keeps its tables by offset, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace kalvor {
 namespace {
 

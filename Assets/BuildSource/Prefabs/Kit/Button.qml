@@ -6,11 +6,12 @@ PointerArea {
     id: button
     property string text
     property bool primary: false
+    property bool wraps: false  // with a set width: a long text makes the button taller
     property alias font: label.font
     property color color: primary ? Theme.cinnabar : Theme.card
 
-    implicitWidth: Math.max(200, label.implicitWidth + 72)
-    implicitHeight: 80
+    implicitWidth: wraps ? 200 : Math.max(200, label.implicitWidth + 72)
+    implicitHeight: wraps ? Math.max(80, label.implicitHeight + 32) : 80
     opacity: enabled ? 1 : 0.55
     handCursor: true
 
@@ -28,7 +29,10 @@ PointerArea {
 
         Label {
             id: label
-            anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+            anchors.centerIn: parent
+            width: parent.width - (button.wraps ? 48 : 24)
+            wrapMode: button.wraps ? Text.Wrap : Text.NoWrap
+            fontSizeMode: button.wraps ? Text.FixedSize : Text.HorizontalFit
             markup: button.text
             dark: button.primary
             font.pixelSize: button.primary ? Theme.largeText : 32

@@ -8,6 +8,7 @@ WindowLayout {
     property alias title: panel.title
     property alias panelWidth: panel.width
     property alias panelHeight: panel.height
+    property alias panelVisible: panel.visible
     property alias padding: panel.padding
     property bool closable: false
     readonly property alias chromeHeight: panel.chromeHeight
