@@ -14,7 +14,8 @@ using Rgb = std::uint32_t;
 
 constexpr Rgb kPaper = 0xEFE6D0;
 constexpr Rgb kInk = 0x23282D;
-constexpr double kLeastContrast = 4.0;
+constexpr double kLeastContrastOnPaper = 4.0;
+constexpr double kLeastContrastOnInk = 6.0;
 constexpr unsigned kSmallestSize = 24;
 constexpr unsigned kLargestSize = 96;
 constexpr std::size_t kLongestTag = 24;
@@ -74,8 +75,10 @@ Rgb Darken(Rgb colour) {
 Rgb Lighten(Rgb colour) { return ~Darken(~colour & 0xFFFFFF) & 0xFFFFFF; }
 
 Rgb Readable(Rgb colour, TextGround ground) {
-  const bool light = ground == TextGround::Light;
-  while (Contrast(colour, light ? kPaper : kInk) < kLeastContrast) colour = light ? Darken(colour) : Lighten(colour);
+  if (ground == TextGround::Light)
+    while (Contrast(colour, kPaper) < kLeastContrastOnPaper) colour = Darken(colour);
+  else
+    while (Contrast(colour, kInk) < kLeastContrastOnInk) colour = Lighten(colour);
   return colour;
 }
 

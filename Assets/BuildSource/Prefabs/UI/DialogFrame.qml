@@ -1,0 +1,70 @@
+import QtQuick
+import Kit
+
+// What the layouts of SelectPanel share: a text that scrolls over answers that scroll, as tall as they need.
+Modal {
+    id: dialog
+    property int textSize: Theme.largeText
+    property bool centreShortText: true
+    property int sideWidth: 0  // kept free to the left of the text, for `side`
+    property int leastTextHeight: 120
+    property alias side: side.data
+    property var answers: []
+    property bool speaking: false
+
+    // Few short answers stand in a row; more make a menu of one or two columns.
+    readonly property int longest: answers.reduce((most, answer) => Math.max(most, answer.length), 0)
+    readonly property bool inRow: answers.length <= 1 && longest <= 20 || answers.length <= 3 && longest <= 6
+    readonly property real room: 1000 - chromeHeight - 28
+    readonly property real wantedText: Math.max(leastTextHeight, text.implicitHeight)
+
+    windowClass: "SelectPanel"
+    padding: 52
+    panelWidth: 1160
+    panelHeight: chromeHeight + textArea.height + 28 + list.height
+    panelVisible: !speaking
+
+    Item {
+        id: textArea
+        width: parent.width
+        height: Math.min(dialog.wantedText, dialog.room - list.height)
+
+        Item { id: side; width: dialog.sideWidth; height: parent.height }
+        ScrollText {
+            id: text
+            readonly property bool isShort: text.text.replace(/<[^>]*>/g, "").length <= 28
+            objectName: "dialogText"
+            x: dialog.sideWidth + 10
+            width: parent.width - x + 10
+            height: Math.min(implicitHeight, parent.height)
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: dialog.textSize
+            horizontalAlignment: dialog.centreShortText && isShort ? Text.AlignHCenter : Text.AlignLeft
+        }
+    }
+    ScrollList {
+        id: list
+        objectName: "answers"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 10 }
+        width: 20 + (dialog.inRow && dialog.longest <= 6 ? columns * 320 : parent.width)
+        height: Math.min(implicitHeight, dialog.room - Math.min(dialog.wantedText, 340))
+        columns: dialog.inRow ? Math.max(1, dialog.answers.length)
+               : dialog.answers.length > 5 && dialog.longest <= 14 ? 2 : 1
+        spacing: dialog.inRow ? 32 : 10
+
+        delegate: Item {
+            property alias text: button.text
+            property bool first: false
+            width: list.cellWidth
+            height: button.height + 6
+
+            Button {
+                id: button
+                objectName: "button"
+                width: parent.width
+                wraps: true
+                primary: parent.first && dialog.inRow && dialog.answers.length <= 2
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Kit
+
+DialogFrame {
+    panelWidth: 1360
+    textSize: Theme.bodyText
+}

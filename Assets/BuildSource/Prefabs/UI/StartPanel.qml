@@ -1,0 +1,36 @@
+import QtQuick
+import Kit
+
+// The picture behind it is the scene's.
+WindowLayout {
+    component MenuButton: Button { width: 400; height: 96; font.pixelSize: 40 }
+
+    Column {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 }
+        spacing: 6
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 28
+            Label { text: "Kalvor"; font { pixelSize: 210; bold: true; letterSpacing: 10 } }
+            Seal { y: 40; text: "侠"; size: 96 }
+        }
+        Divider { anchors.horizontalCenter: parent.horizontalCenter; width: 900 }
+    }
+    Column {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 560 }
+        spacing: 28
+
+        MenuButton { objectName: "login"; text: "登录"; primary: true; visible: false }
+        MenuButton { objectName: "start"; text: "开始游戏"; primary: true; visible: false }
+        MenuButton { objectName: "load"; text: "读取存档"; visible: false }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 }
+        spacing: 28
+
+        Button { objectName: "achievements"; text: "成就"; width: 220 }
+        Button { objectName: "updateLog"; text: "更新日志"; width: 220 }
+        Button { objectName: "versionNotes"; text: "版本说明"; width: 220 }
+    }
+}

@@ -1,0 +1,26 @@
+#include "ui/dialogs/select_panel.hpp"
+
+namespace kalvor {
+
+Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
+  Object().Set("answers", request.buttons);
+  Part("dialogText").SetText(request.text);
+  for (int i = 0; i < std::ssize(request.buttons); ++i) {
+    const SceneObject answer = Part("answers").Add().SetText(request.buttons[i]).Set("first", i == 0);
+    UIExtension::BindButton(answer["button"], [this, i] { playerSelect_ = playerSelect_.value_or(i); }, false);
+  }
+  co_await WaitUntil([this] { return playerSelect_.has_value(); });
+  Close();
+  co_return *playerSelect_;
+}
+
+Task<> SelectPanel::ShowDialog(std::string roleName, std::string content) {
+  Object().Set("speaking", true);
+  Part("nameFrame").SetActive(!roleName.empty());
+  Part("nameText").SetText(roleName);
+  Part("line").SetText(content);
+  co_await UIExtension::WaitForClick(Part("cover"), false);
+  Close();
+}
+
+}  // namespace kalvor

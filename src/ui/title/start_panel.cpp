@@ -1,0 +1,63 @@
+#include "ui/title/start_panel.hpp"
+
+#include "data/dialogs.hpp"
+#include "data/game_event_id.hpp"
+#include "data/game_runtime_data.hpp"
+#include "ui/title/title_texts.hpp"
+
+namespace kalvor {
+namespace {
+
+constexpr char kAcknowledge[] = "你知道了";
+
+}  // namespace
+
+void StartPanel::OnSpawn() {
+  UIExtension::BindButton(Part("start"), [this] {
+    EventManager().Send(GameEventID::OnStartNewGame, StartNewGameMessage{});
+    Close();
+  });
+  UIExtension::BindButton(Part("load"), [this] {
+    EventManager().Send(GameEventID::OnLoadGame, LoadGameMessage{.Index = 0});
+    Close();
+  });
+  UIExtension::BindButton(Part("login"), [this] { RunAsync([this] { return Login(); }); });
+  UIExtension::BindButton(Part("updateLog"), [] { UITools::ShowInfoAsync(UpdateLogText(), "确认").Forget(); });
+  UIExtension::BindButton(Part("versionNotes"),
+                          [] { UITools::ShowInfoAsync(VersionNotesText(), kAcknowledge).Forget(); });
+  RunAsync([this] { return CheckAccount(); });
+}
+
+Task<> StartPanel::CheckAccount() {
+  if (const auto account = co_await Publisher::Instance().GetCurrentAccount()) {
+    LogUtils::Log("已登录: {0}", account->name);
+    Admit(*account);
+  } else {
+    LogUtils::Log("未登录");
+    Part("login").SetActive(true);
+  }
+}
+
+Task<> StartPanel::Login() {
+  const LoginResult result = co_await Publisher::Instance().Login({"public_profile"});
+  switch (result.status) {
+    case LoginResult::Status::Success:
+      LogUtils::Log("登录成功: {0}", result.account.name);
+      Admit(result.account);
+      break;
+    case LoginResult::Status::Cancelled: co_await UITools::ShowInfoAsync("登录取消", kAcknowledge); break;
+    case LoginResult::Status::Failed:
+      LogUtils::Log("登录失败: {0}", result.message);
+      co_await UITools::ShowInfoAsync("登录失败,消息:" + result.message, kAcknowledge);
+      break;
+  }
+}
+
+void StartPanel::Admit(const PublisherAccount& account) {
+  Publisher::Instance().SetUserId(account.name);
+  Part("login").SetActive(false);
+  Part("start").SetActive(true);
+  Part("load").SetActive(GameRuntimeData::HasSave());
+}
+
+}  // namespace kalvor
