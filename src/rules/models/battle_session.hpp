@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_result.hpp"
+#include "data/fwd.hpp"
+#include "engine/core/task.hpp"
+
+namespace kalvor {
+
+class BattleManager;
+class BattleRole;
+class IBattleUI;
+
+// One battle, from its fighters to its settlement, as a battle window runs it.
+class BattleSession : public std::enable_shared_from_this<BattleSession> {
+ public:
+  static constexpr int kBattleTimeScale = 2;
+
+  // Makes the fighters. `bonusFunc` is the tag expression of the reward, or empty.
+  BattleSession(const std::vector<MapPlayerPtr>& players, std::vector<MapPlayerPtr> enemys,
+                std::string bonusFunc);
+
+  const std::vector<std::shared_ptr<BattleRole>>& PlayerFighters() const { return players_; }
+  const std::vector<std::shared_ptr<BattleRole>>& EnemyFighters() const { return enemies_; }
+  // Who stands where, the round and the pause flag.
+  BattleManager& Manager() const { return *manager_; }
+
+  // Fights and settles at that game speed. However it ends, the speed is 1 afterwards. `ui` must
+  // outlive the task.
+  Task<BattleResultInfo> Run(IBattleUI& ui, int timeScale = kBattleTimeScale);
+  // The fight alone, for practice: no settlement and no change of speed.
+  Task<BattleResultInfo> Fight(IBattleUI& ui);
+
+  // These do nothing before the fight has begun, or after Run has ended.
+  void ToggleSpeed();
+  void TogglePause();
+  // Fells the fielded enemies (team 1 wins) or the player's fielded fighters (team 2).
+  void Win(int team);
+
+  bool IsPaused() const;
+  // The labels of the speed button (the current speed), the pause button and the round counter.
+  std::string SpeedText() const;
+  std::string PauseText() const;
+  std::string RoundText() const;
+
+ private:
+  std::vector<std::shared_ptr<BattleRole>> players_;
+  std::vector<std::shared_ptr<BattleRole>> enemies_;
+  std::vector<MapPlayerPtr> enemyRoles_;
+  std::string bonusFunc_;
+  std::shared_ptr<BattleManager> manager_;
+  int timeScale_ = kBattleTimeScale;
+  bool started_ = false;
+};
+
+}  // namespace kalvor

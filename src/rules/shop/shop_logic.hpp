@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/fwd.hpp"
+#include "data/fwd.hpp"
+#include "rules/shop/shop_item.hpp"
+
+// Builds the lists that the shop window shows.
+namespace kalvor::ShopLogic {
+
+// One visit's offer, drawn by weight and priced for the buyer. Goods that no skill matches are
+// left out.
+ShopItems GetShopItems(const cfg::Shop& shop, const MapPlayerPtr& mapPlayer);
+// The offers of several shops as one buy list.
+ShopItems GetMixedSellItems(const std::vector<std::string>& shopList, const MapPlayerPtr& player);
+// The hero's skills, for him to sell.
+ShopItems GetSellItems();
+
+// The blacksmith's services, an entry for each skill: new random triggers, or one trigger more.
+ShopItems GetChongzhuShopItems(const MapPlayerPtr& mapPlayer);
+ShopItems GetReinforceSkillShopItems(const MapPlayerPtr& mapPlayer);
+// The pawnshop's prizes, three skills and three cards. Their Buy charges nothing: the gamble does.
+ShopItems GetDiandangpuShopItems(const MapPlayerPtr& mapPlayer);
+
+// The experience that "明智消费" gives for buying a skill.
+void BuyTriggerCheck(const MapPlayerPtr& mapPlayer, int goodsPrice, std::string_view goodsType);
+// True when the role has the money; otherwise tells the player so.
+bool CheckMoney(const MapPlayerPtr& mapPlayer, int price);
+void CostPrice(const MapPlayerPtr& mapPlayer, int price);
+
+}  // namespace kalvor::ShopLogic
