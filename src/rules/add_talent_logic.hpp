@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 

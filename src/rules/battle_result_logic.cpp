@@ -48,7 +48,7 @@ std::string ApplyVictoryTalents(const MapPlayerPtr& hero) {
     const RoleProperty attribute =
         ToolsShared::GetRandomElement({RoleProperty::Bili, RoleProperty::Shenfa, RoleProperty::Gengu});
     hero->AdjustAttribute(attribute, 3);
-    text += Format("\n天赋「冒险启程」生效：获得属性加成：{0}+3", cfg::EnumName(attribute));
+    text += Format("\n天赋「冒险启程」生效：获得属性加成：{0}+3", attribute);
   }
   return text;
 }

@@ -12,8 +12,7 @@ namespace kalvor::BattleResultLogic {
 // Settles a finished battle for the hero; team mates get nothing. A win or a draw brings
 // experience, money and, for a tag expression in `bonusFunc`, a bonus choice. What a defeat costs
 // is up to whoever started the battle.
-Task<> ProcessBattleResult(std::vector<MapPlayerPtr> enemys, std::string bonusFunc,
-                           BattleResultInfo resultInfo);
+Task<> ProcessBattleResult(std::vector<MapPlayerPtr> enemys, std::string bonusFunc, BattleResultInfo resultInfo);
 
 // The rewards for beating enemies of that average level, each with its own random factor.
 int CalculateMoney(int avgLevel, const MapPlayerPtr& player);

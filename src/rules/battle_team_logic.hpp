@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/fwd.hpp"
+#include "config/records/roles.hpp"
 #include "data/fwd.hpp"
 #include "data/map_player.hpp"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/battle_result.hpp"
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 #include "rules/bonus/bonus_card.hpp"
@@ -33,8 +32,7 @@ class IGameWindows {
   virtual Task<> ShowShop(std::shared_ptr<ShopVisit> visit) = 0;
   virtual Task<> ShowPawnshop(std::shared_ptr<PawnshopVisit> visit) = 0;
   // Yields the index of the card picked, or nothing after the close button.
-  virtual Task<std::optional<std::size_t>> ShowItemChoice(std::string title,
-                                                          std::vector<BonusCard> cards) = 0;
+  virtual Task<std::optional<std::size_t>> ShowItemChoice(std::string title, std::vector<BonusCard> cards) = 0;
   virtual Task<> ShowSkillMerge(std::shared_ptr<SkillMerge> merge) = 0;
   virtual Task<> ShowPropertyCheck(std::shared_ptr<PropertyCheck> check) = 0;
   virtual Task<> ShowBoardExpansion(std::shared_ptr<BoardExpansion> expansion) = 0;
@@ -73,8 +71,7 @@ Task<SkillInstancePtr> ShowSkillLevelUp(MapPlayerPtr player, std::vector<SkillIn
 
 // True when the attribute, `propertyNum` and the dice together reach the target.
 Task<bool> ShowCheck(MapPlayerPtr player, RoleProperty property, int diceCnt, int targetValue);
-Task<bool> ShowCheck(MapPlayerPtr player, RoleProperty property, int propertyNum, int diceCnt,
-                     int targetValue);
+Task<bool> ShowCheck(MapPlayerPtr player, RoleProperty property, int propertyNum, int diceCnt, int targetValue);
 
 // Lets the player open that many single cells of the role's skill board.
 Task<> ExpandDantian(MapPlayerPtr player, int cellCount);
@@ -82,10 +79,9 @@ Task<> ExpandDantian(MapPlayerPtr player, int cellCount);
 // The character panel before a battle.
 Task<> WaitForClickStartBattle(MapPlayerPtr player, std::vector<MapPlayerPtr> enemies);
 // Fights and settles a battle. `bonusFunc` is the tag expression of its reward, or empty.
-Task<BattleResultInfo> StartBattle(std::vector<MapPlayerPtr> players,
-                                   std::vector<MapPlayerPtr> enemys, std::string bonusFunc);
-Task<BattleResultInfo> StartScrollMapBattle(std::vector<MapPlayerPtr> players,
-                                            std::vector<MapPlayerPtr> enemys,
+Task<BattleResultInfo> StartBattle(std::vector<MapPlayerPtr> players, std::vector<MapPlayerPtr> enemys,
+                                   std::string bonusFunc);
+Task<BattleResultInfo> StartScrollMapBattle(std::vector<MapPlayerPtr> players, std::vector<MapPlayerPtr> enemys,
                                             std::string bonusFunc);
 // BattleSession::Win on the battle that is open; false when there is none.
 bool Win(int team);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "config/enums.hpp"
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 
 // A role's map cards lie in three piles: deck (top card first), hand and discard pile. A card is
@@ -21,8 +20,7 @@ void DiscardCard(const MapPlayerPtr& role, const MapCardInstancePtr& card);
 // Shuffles all three piles into the deck.
 void ResetDeckWithHand(const MapPlayerPtr& role);
 // Replaces the first `oldCard` of each of the three piles.
-void ReplaceCardInDeckAndHand(const MapPlayerPtr& role, const std::string& oldCard,
-                              const std::string& newCard);
+void ReplaceCardInDeckAndHand(const MapPlayerPtr& role, const std::string& oldCard, const std::string& newCard);
 // Adds to the bottom, without shuffling.
 void AddCardToDeck(const MapPlayerPtr& role, const std::string& cardId, int cnt);
 void AddCardToHand(const MapPlayerPtr& role, const std::string& cardId, MapCardInitType type);

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "config/block_shape.hpp"
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 
 namespace kalvor {
 
 // Stands in for an icon that is not named or cannot be loaded.
-inline constexpr std::string_view kFallbackIcon =
-    "Assets/UIResource/Icons_Items/gaoshoutiaozhanshu.png";
+inline constexpr std::string_view kFallbackIcon = "Assets/UIResource/Icons_Items/gaoshoutiaozhanshu.png";
 
 // The address of the item icon of that name; the fallback for an empty name.
 std::string IconAddress(std::string_view name);

@@ -8,8 +8,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
-#include "rules/eligible_rows.hpp"
 #include "rules/bonus/bonus_kinds.hpp"
+#include "rules/eligible_rows.hpp"
 
 namespace kalvor::BonusLogic {
 namespace {
@@ -115,7 +115,9 @@ bool HasGotBonus(const std::string& bonusKey) {
   return GameRuntimeData::Instance().GetKeyValueInt(kTakenPrefix + bonusKey) != 0;
 }
 
-void MarkBonusGot(const std::string& bonusKey) { GameRuntimeData::Instance().SetKeyValue(kTakenPrefix + bonusKey, "1"); }
+void MarkBonusGot(const std::string& bonusKey) {
+  GameRuntimeData::Instance().SetKeyValue(kTakenPrefix + bonusKey, "1");
+}
 
 int GetBonusContainerWeight(const cfg::BonusContainer& container) {
   if (!container.Weight.starts_with("ByLevel")) return TryParseInt(container.Weight).value_or(0);
@@ -131,7 +133,8 @@ std::vector<const cfg::BonusSelectItem*> DrawEntries(const std::vector<const cfg
                                                      int count) {
   std::vector<std::pair<const cfg::BonusSelectItem*, int>> entries;
   for (const cfg::BonusContainer* container : containers) {
-    for (int i = 0; i < container->Cnt; ++i) entries.emplace_back(&container->Bonus, GetBonusContainerWeight(*container));
+    for (int i = 0; i < container->Cnt; ++i)
+      entries.emplace_back(&container->Bonus, GetBonusContainerWeight(*container));
   }
   return ToolsShared::GetRandomElementListInWeightDict(entries, count);
 }

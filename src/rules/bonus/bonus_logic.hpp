@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/fwd.hpp"
+#include "config/records/rewards.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 #include "rules/bonus/base_bonus.hpp"
@@ -27,8 +27,8 @@ void MarkBonusGot(const std::string& bonusKey);
 
 int GetBonusContainerWeight(const cfg::BonusContainer& container);
 // Draws up to `count` entries by weight; a container is entered as often as its Cnt says.
-std::vector<const cfg::BonusSelectItem*> DrawEntries(
-    const std::vector<const cfg::BonusContainer*>& containers, int count);
+std::vector<const cfg::BonusSelectItem*> DrawEntries(const std::vector<const cfg::BonusContainer*>& containers,
+                                                     int count);
 // One entry of the collection, whatever its conditions; null when it has none.
 const cfg::BonusSelectItem* RandomOneBonus(const cfg::BonusCollection& collection);
 

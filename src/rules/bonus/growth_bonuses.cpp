@@ -115,7 +115,7 @@ struct AttributeChange {
 
   void ApplyTo(MapPlayer& role) const {
     role.AdjustAttribute(attribute, value);
-    LogUtils::Log("属性变化{0}+{1}", cfg::EnumName(attribute), value);
+    LogUtils::Log("属性变化{0}+{1}", attribute, value);
   }
 
   std::string word;
@@ -133,7 +133,7 @@ class AttributeBonus final : public BaseBonus {
 
  private:
   Task<> Grant() override {
-    mapPlayer->LastGetBonus = Format("{0}+{1}", cfg::EnumName(change_.attribute), change_.value);
+    mapPlayer->LastGetBonus = Format("{0}+{1}", change_.attribute, change_.value);
     change_.ApplyTo(*mapPlayer);
     return {};
   }

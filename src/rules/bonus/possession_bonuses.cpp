@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "config/record_text.hpp"
 #include "config/tables.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/log.hpp"

@@ -34,7 +34,7 @@ std::string BattlePreparation::EnemySkillText() const {
 }
 
 Task<> BattlePreparation::Introduce() {
-  if (GlobalSaveData::Instance().KeyValues.contains("FirstBattle")) co_return;
+  if (GlobalSaveData::Instance().KeyValues.Contains("FirstBattle")) co_return;
   for (const char* line : kIntroduction) co_await UITools::ShowDialogAsync("旁白", line);
   GlobalSaveData::Instance().AddKeyValues("FirstBattle", 1);
 }

@@ -12,8 +12,8 @@
 namespace kalvor {
 namespace {
 
-std::vector<std::shared_ptr<BattleRole>> MakeFighters(const std::vector<MapPlayerPtr>& roles, bool isPlayer) {
-  std::vector<std::shared_ptr<BattleRole>> fighters;
+BattleTeam MakeFighters(const std::vector<MapPlayerPtr>& roles, bool isPlayer) {
+  BattleTeam fighters;
   for (const MapPlayerPtr& role : roles) fighters.push_back(std::make_shared<BattleRole>(role, isPlayer));
   return fighters;
 }

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "battle/battle_result.hpp"
+#include "battle/fwd.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 
 namespace kalvor {
-
-class BattleManager;
-class BattleRole;
-class IBattleUI;
 
 // One battle, from its fighters to its settlement, as a battle window runs it.
 class BattleSession : public std::enable_shared_from_this<BattleSession> {
@@ -20,11 +17,10 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
   static constexpr int kBattleTimeScale = 2;
 
   // Makes the fighters. `bonusFunc` is the tag expression of the reward, or empty.
-  BattleSession(const std::vector<MapPlayerPtr>& players, std::vector<MapPlayerPtr> enemys,
-                std::string bonusFunc);
+  BattleSession(const std::vector<MapPlayerPtr>& players, std::vector<MapPlayerPtr> enemys, std::string bonusFunc);
 
-  const std::vector<std::shared_ptr<BattleRole>>& PlayerFighters() const { return players_; }
-  const std::vector<std::shared_ptr<BattleRole>>& EnemyFighters() const { return enemies_; }
+  const BattleTeam& PlayerFighters() const { return players_; }
+  const BattleTeam& EnemyFighters() const { return enemies_; }
   // Who stands where, the round and the pause flag.
   BattleManager& Manager() const { return *manager_; }
 
@@ -47,8 +43,8 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
   std::string RoundText() const;
 
  private:
-  std::vector<std::shared_ptr<BattleRole>> players_;
-  std::vector<std::shared_ptr<BattleRole>> enemies_;
+  BattleTeam players_;
+  BattleTeam enemies_;
   std::vector<MapPlayerPtr> enemyRoles_;
   std::string bonusFunc_;
   std::shared_ptr<BattleManager> manager_;

@@ -21,7 +21,7 @@ struct OfferMode {
 
 // Leaves out the talents that the role has, and those that they exclude.
 void DropExcludedTalents(Containers& eligible, const MapPlayer& role) {
-  std::vector<std::string> excluded = role.TalentsKeys;
+  std::vector<std::string> excluded = role.TalentsKeys.Names();
   for (const std::string& key : role.TalentsKeys) {
     std::ranges::copy(ConfigTables::Tables().TbTalent.Get(key).MutexTalents, std::back_inserter(excluded));
   }

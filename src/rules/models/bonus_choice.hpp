@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/fwd.hpp"
+#include "config/records/rewards.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 #include "rules/bonus/base_bonus.hpp"
@@ -16,8 +16,7 @@ namespace kalvor {
 // offers a few of which he takes one. Redraw after each Choose, and close once IsDone.
 class BonusChoice : public std::enable_shared_from_this<BonusChoice> {
  public:
-  BonusChoice(std::vector<const cfg::BonusCollection*> collections, std::string title,
-              MapPlayerPtr recipient);
+  BonusChoice(std::vector<const cfg::BonusCollection*> collections, std::string title, MapPlayerPtr recipient);
 
   const std::string& Title() const { return title_; }
   // At first the collections, then the bonuses. There may be any number.

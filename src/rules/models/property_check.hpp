@@ -14,8 +14,7 @@ namespace kalvor {
 class PropertyCheck {
  public:
   // `propertyNum` is added to the attribute for this check only.
-  PropertyCheck(MapPlayerPtr player, RoleProperty property, int propertyNum, int diceCnt,
-                int targetValue);
+  PropertyCheck(MapPlayerPtr player, RoleProperty property, int propertyNum, int diceCnt, int targetValue);
 
   std::string PropertyText() const;
   std::string CurrentValueText() const;

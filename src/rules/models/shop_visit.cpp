@@ -33,7 +33,8 @@ std::optional<ShapePreview> GetShapePreview(const ShopItem& item) {
   if (item.Type == ShopItem::ItemType::Skill) {
     if (const cfg::Skill* skill = FindSkill(item.Key)) return ShapePreview{skill->Shape, false};
   } else if (item.Type == ShopItem::ItemType::ReplaceInternalSkill) {
-    if (const auto* xinfa = ConfigTables::Tables().TbXinfa.GetOrDefault(item.Key)) return ShapePreview{xinfa->Shape, true};
+    if (const auto* xinfa = ConfigTables::Tables().TbXinfa.GetOrDefault(item.Key))
+      return ShapePreview{xinfa->Shape, true};
   }
   return std::nullopt;
 }
@@ -54,7 +55,9 @@ void ShopVisit::SetMode(OperationType mode) {
   if (mode == OperationType::Sell) RefreshSellItems();
 }
 
-ShopItems ShopVisit::Listed() const { return InStock(mode_ == OperationType::Buy ? offer_.buyItems : offer_.sellItems); }
+ShopItems ShopVisit::Listed() const {
+  return InStock(mode_ == OperationType::Buy ? offer_.buyItems : offer_.sellItems);
+}
 
 bool ShopVisit::Buy(const ShopItemPtr& item) {
   if (item->Count <= 0) {

@@ -17,7 +17,8 @@ namespace {
 constexpr ILogger kLogger = LogManager::GetLogger("DantianUI");
 
 SkillInstancePtr FindEquipped(const MapPlayer& player, auto matches) {
-  const auto found = std::ranges::find_if(player.EquippedSkills, [&](const auto& skill) { return matches(skill->Data()); });
+  const auto found =
+      std::ranges::find_if(player.EquippedSkills, [&](const auto& skill) { return matches(skill->Data()); });
   return found == player.EquippedSkills.end() ? nullptr : *found;
 }
 
@@ -54,7 +55,8 @@ bool SkillBoardEditor::Place(const SetSkillInfo& info) {
 std::optional<SetSkillInfo> SkillBoardEditor::FindPlacement(const SkillInstancePtr& skill) const {
   if (!IsInBag(skill) || HasEquippedOrigin(skill)) return std::nullopt;
   const Dantian& board = player_->Dantian;
-  return SearchPlacement(board, skill, skill->Shape(), [&](const auto& info) { return board.IsEnableToSetSkill(info); });
+  return SearchPlacement(board, skill, skill->Shape(),
+                         [&](const auto& info) { return board.IsEnableToSetSkill(info); });
 }
 
 SkillInstancePtr SkillBoardEditor::SkillAt(int row, int column) const {
@@ -109,10 +111,10 @@ std::string SkillBoardEditor::SkillLimitText() const {
 }
 
 std::string SkillBoardEditor::PredictedCostText() const {
-  BattleRole fighter(player_, true);
+  const BattleRole fighter(player_, true);
   int cost = 0;
   for (const SkillInstancePtr& skill : player_->EquippedSkills) {
-    cost = SaturatingAdd(cost, fighter.GetMpCost(*skill, nullptr));
+    cost = SaturatingAdd(cost, fighter.GetMpCost(skill));
   }
   if (!player_->HasTrigger("生命支付内力")) return Format("预期消耗内力:{0}", cost);
   const auto healthPerMp = static_cast<float>(player_->GetTriggerSumDouble("生命支付内力"));

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 #include "rules/bonus/bonus_card.hpp"
 
@@ -12,8 +11,7 @@ namespace kalvor {
 // The choice between the variants of a skill's third star. There is no way out but to choose.
 class SkillMerge {
  public:
-  SkillMerge(MapPlayerPtr player, std::vector<SkillInstancePtr> costs,
-             std::vector<const cfg::Skill*> candidates);
+  SkillMerge(MapPlayerPtr player, std::vector<SkillInstancePtr> costs, std::vector<const cfg::Skill*> candidates);
 
   std::vector<BonusCard> Cards() const;
   // Takes the costs and puts the new skill in the bag. Only the first call counts.

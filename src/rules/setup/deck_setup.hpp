@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 
 namespace kalvor {

@@ -42,7 +42,7 @@ int CostOfSteps(const Adjustable& attribute, int steps) {
 
 void NarrateOnce(const std::string& flag, std::string line) {
   GlobalSaveData& record = GlobalSaveData::Instance();
-  if (record.KeyValues.contains(flag)) return;
+  if (record.KeyValues.Contains(flag)) return;
   UITools::ShowDialog("旁白", std::move(line));
   record.AddKeyValues(flag, 1);
 }
@@ -81,7 +81,8 @@ void HeroSetup::ClickHero(const cfg::SelectRole& hero) {
 std::vector<const cfg::Talent*> HeroSetup::Talents() const {
   const cfg::Tables& tables = ConfigTables::Tables();
   std::vector<const cfg::Talent*> talents;
-  for (const std::string& key : tables.TbRole.Get(selectedRole_).InitTalents) talents.push_back(&tables.TbTalent.Get(key));
+  for (const std::string& key : tables.TbRole.Get(selectedRole_).InitTalents)
+    talents.push_back(&tables.TbTalent.Get(key));
   return talents;
 }
 
@@ -200,7 +201,8 @@ void HeroSetup::LoadLastInherit() {
   const std::string remembered = Preferences::GetString(kRememberedItems);
   for (const std::string& key : Split(remembered.empty() ? kDefaultItem : remembered, ',')) {
     const cfg::InheritItem* item = ConfigTables::Tables().TbInheritItem.GetOrDefault(key);
-    if (item && !IsChosen(*item) && ConditionExtension::IsConditionsTrue(item->Condition)) inheritItems_.push_back(item);
+    if (item && !IsChosen(*item) && ConditionExtension::IsConditionsTrue(item->Condition))
+      inheritItems_.push_back(item);
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/trigger.hpp"
-#include "config/fwd.hpp"
+#include "config/records/rewards.hpp"
+#include "config/records/roles.hpp"
 #include "data/fwd.hpp"
 
 namespace kalvor {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "config/fwd.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 #include "rules/setup/hero_setup.hpp"

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "config/record_text.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
@@ -184,8 +185,8 @@ ShopItems GetSellItems() {
       LogUtils::Log("出售技能:" + skill->Data().Name);
       return true;
     };
-    items.push_back(std::make_shared<ShopItem>(ShopItem{
-        .Name = skill->Data().Name, .Info = skill->GetSkillDesc(), .Price = price, .Count = 1, .Sell = sell}));
+    items.push_back(std::make_shared<ShopItem>(
+        ShopItem{.Name = skill->Data().Name, .Info = skill->GetSkillDesc(), .Price = price, .Count = 1, .Sell = sell}));
   }
   return items;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/fwd.hpp"
+#include "config/records/rewards.hpp"
 #include "data/fwd.hpp"
 #include "rules/shop/shop_item.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/record_text.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
