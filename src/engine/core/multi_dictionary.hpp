@@ -21,7 +21,7 @@ class LinkedListRange {
   bool IsValid() const { return first_ != Node() && terminal_ != Node() && first_ != terminal_; }
   Node First() const { return first_; }
   Node Terminal() const { return terminal_; }
-  int Count() const { return static_cast<int>(std::distance(first_, terminal_)); }
+  int Count() const { return IsValid() ? static_cast<int>(std::distance(first_, terminal_)) : 0; }
   bool Contains(const T& value) const { return std::find(first_, terminal_, value) != terminal_; }
 
   Node begin() const {
