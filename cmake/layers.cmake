@@ -25,6 +25,9 @@ function(kalvor_layer name folder)
   target_link_libraries(kalvor_${name} PUBLIC ${KALVOR_TOP_LAYER} ${arg_LINKS})
   if(arg_SCREEN)
     set_target_properties(kalvor_${name} PROPERTIES AUTOMOC ON)
+    # moc runs again when a CMake file changes, but not when a glob finds a new header: so make the list a CMake file.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}_files.cmake CONTENT "# ${files}\n")
+    include(${PROJECT_BINARY_DIR}/${name}_files.cmake)
   endif()
 
   set(KALVOR_TOP_LAYER kalvor_${name} PARENT_SCOPE)
