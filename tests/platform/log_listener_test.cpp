@@ -56,8 +56,9 @@ class ChatServer {
 
     const Reply& reply = replies_.at(requests.size());
     requests.push_back(request);
-    socket.write(Format("HTTP/1.1 {0} Reply\r\nContent-Length: {1}\r\n\r\n{2}", reply.status, reply.body.size(), reply.body)
-                     .c_str());
+    socket.write(
+        Format("HTTP/1.1 {0} Reply\r\nContent-Length: {1}\r\n\r\n{2}", reply.status, reply.body.size(), reply.body)
+            .c_str());
   }
 
   std::vector<Reply> replies_;

@@ -14,15 +14,15 @@
 namespace kalvor {
 namespace {
 
-// A tenth of a second of one sample value, 16-bit mono.
+// A tenth of a second of one sample value, in the format of the device so that nothing is converted.
 std::string ConstantWave(std::int16_t sample) {
-  constexpr std::uint32_t kRate = 44100, kBytes = kRate / 10 * 2;
+  constexpr std::uint32_t kRate = 44100, kBytes = kRate / 10 * 4;
   const auto raw = [](auto... values) {
     return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
   };
   using Short = std::uint16_t;
   std::string wave = "RIFF" + raw(36 + kBytes) + "WAVEfmt " +
-                     raw(16u, Short{1}, Short{1}, kRate, kRate * 2, Short{2}, Short{16}) + "data" + raw(kBytes);
+                     raw(16u, Short{1}, Short{2}, kRate, kRate * 4, Short{4}, Short{16}) + "data" + raw(kBytes);
   for (std::uint32_t i = 0; i < kBytes / 2; ++i) wave += raw(sample);
   return wave;
 }
@@ -63,7 +63,8 @@ TEST_F(PlatformServicesTest, EffectsAndMusicReachTheDeviceAtTheirVolumes) {
   folder.Write("tone.wav", ConstantWave(0x4040));
   const PlatformServices services(folders);
   const auto hears = [&](char byte) {
-    return QTest::qWaitFor([&] { return Contains(ReadWholeFile(folder / "heard.raw"), std::string(400, byte)); }, 30'000);
+    return QTest::qWaitFor([&] { return Contains(ReadWholeFile(folder / "heard.raw"), std::string(400, byte)); },
+                           30'000);
   };
 
   AudioManager& audio = AudioManager::Instance();

@@ -25,7 +25,9 @@ class TemporaryFolder {
 
   const std::string& Path() const { return path_; }
   std::string operator/(std::string_view name) const { return (path_ + "/").append(name); }
-  void Write(std::string_view name, std::string_view bytes) const { std::ofstream(*this / name, std::ios::binary) << bytes; }
+  void Write(std::string_view name, std::string_view bytes) const {
+    std::ofstream(*this / name, std::ios::binary) << bytes;
+  }
 
  private:
   std::string path_ = std::filesystem::temp_directory_path() / "kalvor-XXXXXX";

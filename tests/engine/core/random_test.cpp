@@ -36,9 +36,16 @@ TEST_F(RandomTest, IntegersTruncateTowardZeroAndAreCappedOnlyBetweenOrderedBound
     int a, b;
     double draw;
     int expected;
-  } cases[] = {{1, 6, 0, 1},      {1, 6, 0.5, 4},    {1, 6, kHighestDraw, 6}, {-3, -1, 0.9, -1},
-               {-3, -1, 0.1, -2}, {5, 2, 0, 3},      {5, 2, 0.9, 4},          {3, 2, 0.7, 3},
-               {4, 4, 0.99, 4},   {INT_MAX - 1, INT_MAX, kHighestDraw, INT_MAX}};
+  } cases[] = {{1, 6, 0, 1},
+               {1, 6, 0.5, 4},
+               {1, 6, kHighestDraw, 6},
+               {-3, -1, 0.9, -1},
+               {-3, -1, 0.1, -2},
+               {5, 2, 0, 3},
+               {5, 2, 0.9, 4},
+               {3, 2, 0.7, 3},
+               {4, 4, 0.99, 4},
+               {INT_MAX - 1, INT_MAX, kHighestDraw, INT_MAX}};
   for (const auto& [a, b, draw, expected] : cases) {
     ToolsShared::Generator().Force({draw});
     EXPECT_EQ(ToolsShared::GetRandomInt(a, b), expected) << a << ".." << b << " at " << draw;
