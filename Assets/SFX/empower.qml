@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/empower.png"; rise: 46 }

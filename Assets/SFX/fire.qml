@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/fire.png"; rise: 46 }

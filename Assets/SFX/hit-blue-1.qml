@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/hit-blue-1.png" }

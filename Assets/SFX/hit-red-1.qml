@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/hit-red-1.png" }

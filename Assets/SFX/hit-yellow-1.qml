@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/hit-yellow-1.png" }

@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/leaves.png"; spin: 170 }

@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/poison.png"; rise: 46 }

@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/slash-blue.png"; spin: 28 }

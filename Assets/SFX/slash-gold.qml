@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/slash-gold.png"; spin: 28 }

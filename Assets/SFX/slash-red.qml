@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/slash-red.png"; spin: 28 }

@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/water.png"; spin: 170 }

@@ -1,0 +1,1 @@
+HitEffect { address: "Assets/SFX/wind.png"; spin: 170 }
