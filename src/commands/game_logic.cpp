@@ -1,0 +1,36 @@
+#include "commands/game_logic.hpp"
+
+#include "commands/conditions.hpp"
+#include "data/hooks.hpp"
+#include "interpreter/command_manager.hpp"
+#include "rules/add_talent_logic.hpp"
+#include "rules/trigger_generate_logic.hpp"
+#include "run/map_game_manager.hpp"
+
+namespace kalvor {
+namespace {
+
+void SetHooks() {
+  DataHooks& hooks = DataHooks::Instance();
+  hooks.PostProcessTalent = [](MapPlayerPtr role, const cfg::Talent& talent) {
+    MapGameManager::Instance().RunTask([&] { return AddTalentLogic::PostProcessTalent(role, &talent); }).Forget();
+  };
+  hooks.GenerateSkillInstance = TriggerGenerateLogic::GenerateSkillInstance;
+}
+
+void RegisterCommands([[maybe_unused]] CommandManager& commands) {
+  // Cards, factions and general commands.
+
+  // Locations and encounters.
+}
+
+}  // namespace
+
+void InstallGameLogic() {
+  SetHooks();
+  RegisterConditions(ConditionManager::Instance());
+  RegisterCommands(CommandManager::Instance());
+  MapGameManager::Instance();  // It counts the hero's level-ups from now on.
+}
+
+}  // namespace kalvor
