@@ -21,10 +21,17 @@ Settings SettingsFromEnvironment() {
                         .Group_Id = variable("KALVOR_LOG_CHAT_ID")}};
 }
 
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  const bool isInformation = type == QtDebugMsg || type == QtInfoMsg;
+  const LogType problem = type == QtWarningMsg ? LogType::Warning : LogType::Error;
+  EngineLog::Write(isInformation ? LogType::Log : problem, text.toStdString());
+}
+
 }  // namespace
 
 PlatformServices::PlatformServices(const UserFolders& folders)
     : logFile_(folders.logs), console_(EngineLog::PrintProblem) {
+  earlierQtHandler_ = qInstallMessageHandler(LogQtMessage);
   Settings::Current() = SettingsFromEnvironment();
   Preferences::Install(std::make_shared<FilePreferences>(folders.preferences));
 
@@ -40,6 +47,7 @@ PlatformServices::~PlatformServices() {
   AudioManager::Instance().SetMixer(nullptr);
   SaveStore::Install(nullptr);
   Preferences::Install(nullptr);
+  qInstallMessageHandler(earlierQtHandler_);
 }
 
 }  // namespace kalvor

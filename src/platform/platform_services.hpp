@@ -22,6 +22,7 @@ class PlatformServices {
  private:
   FeishuLogListener logFile_;
   LogSubscription console_;
+  QtMessageHandler earlierQtHandler_ = nullptr;
   bool isSecondCopy_ = false;
 };
 

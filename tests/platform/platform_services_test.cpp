@@ -53,7 +53,10 @@ TEST_F(PlatformServicesTest, SavesPreferencesAndLogsOutliveTheGameEvenWithoutASo
   EXPECT_EQ(SaveStore::Load("run"), 7);
   EXPECT_EQ(Preferences::GetString("LastSelectedSkillBags"), "拳, 剑,@\"x\"");
   EXPECT_TRUE(log.Contains("No sound device"));
-  EXPECT_FALSE(std::filesystem::is_empty(folders.logs));
+  qWarning("from Qt");
+  std::string written;
+  for (const auto& day : std::filesystem::directory_iterator(folders.logs)) written += ReadWholeFile(day.path());
+  EXPECT_THAT(written, testing::HasSubstr("[Warning] from Qt"));
 }
 
 TEST_F(PlatformServicesTest, EffectsAndMusicReachTheDeviceAtTheirVolumes) {
