@@ -71,7 +71,6 @@ class BattleLoop {
   int round_ = 0;
 
  private:
-  BattleRole* FirstFielded(bool (*qualifies)(const BattleRole&)) const;
   bool Substitute(BattleField& side, const BattleTeam& team);
 
   std::optional<Narrator> narrator_;

@@ -31,8 +31,8 @@ class AttributeValues {
 /// One fighter in one battle, with its own copies of health, inner force and attributes: its owner is never changed.
 /// A fighter that enters a battle is held by a BattleRolePtr.
 ///
-/// Windows also make throw-away fighters to preview the formulas. A fighter reads its owner's talents and board only
-/// once, so make a new one after any change to the role.
+/// Windows also make throw-away fighters to preview the formulas. A fighter reads its owner's board only once,
+/// so make a new one after any change to the role.
 class BattleRole : public std::enable_shared_from_this<BattleRole> {
  public:
   static constexpr float kFullGauge = 100;
@@ -104,7 +104,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
 
   // ---- The owner's talents and triggers
 
-  bool HasTalent(NameKey key) const { return std::ranges::find(talents_, key) != talents_.end(); }
+  bool HasTalent(NameKey key) const { return Owner->HasTalent(key); }
   bool HasTrigger(NameKey key) const { return Owner->HasTrigger(key); }
   TriggerList GetTriggers(NameKey key) const { return Owner->GetTriggers(key); }
   int GetTriggerSumInt(NameKey key, int index = 0) const { return Owner->GetTriggerSumInt(key, index); }
@@ -182,7 +182,6 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     return std::ranges::find_if(Buffs, [key](const BuffInstancePtr& buff) { return buff->Is(key); });
   }
 
-  std::vector<NameKey> talents_;
   mutable std::vector<std::shared_ptr<const SkillLayout>> layouts_;
 };
 

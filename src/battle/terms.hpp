@@ -41,10 +41,4 @@ RoleProperty AttributeArg(const auto& trigger, int index) {
   return EnumExtensions::ConvertToRoleProperty(trigger.GetParamString(index));
 }
 
-/// As some log lines have it: "Bili", not "臂力".
-constexpr std::string_view AttributeName(RoleProperty property) {
-  constexpr std::string_view kNames[] = {"All", "Bili", "Shenfa", "Gengu", "Wuxing", "Fuyuan", "Max"};
-  return kNames[static_cast<int>(property)];
-}
-
 }  // namespace kalvor

@@ -1,0 +1,52 @@
+#include "battle/skill_layout.hpp"
+
+#include <algorithm>
+
+#include "data/map_player.hpp"
+
+namespace kalvor {
+namespace {
+
+SkillTriggerList TriggersOf(const std::vector<SkillInstancePtr>& skills) {
+  SkillTriggerList all;
+  for (const SkillInstancePtr& skill : skills) {
+    for (SkillEffectTrigger& trigger : skill->GetTriggers()) all.Append(std::move(trigger));
+  }
+  return all;
+}
+
+}  // namespace
+
+SkillLayout::SkillLayout(SkillInstancePtr instance, const MapPlayer& owner)
+    : skill(std::move(instance)),
+      isEquipped(owner.IsSkillEquipped(skill)),
+      triggers(skill->GetTriggers()),
+      neighbours(owner.Dantian.GetSkillAroundSkills(*skill)),
+      neighbourTriggers(TriggersOf(neighbours)),
+      homeNeighbourTriggers(neighbourTriggers) {
+  for (const DantianBlockInstance* cell : owner.Dantian.GetSkillAroundBlocks(*skill)) neighbourCells.push_back(*cell);
+  if (const MapPlayerPtr home = skill->Owner.lock(); home && home.get() != &owner) {
+    homeNeighbourTriggers = TriggersOf(home->Dantian.GetSkillAroundSkills(*skill));
+  }
+}
+
+int SkillLayout::AdjacentCells(std::string_view cellWord) const {
+  return static_cast<int>(
+      std::ranges::count_if(neighbourCells, [&](const auto& cell) { return cell.IsTypeBlock(cellWord); }));
+}
+
+int SkillLayout::AdjacentSkills(std::string_view typeWord) const {
+  return static_cast<int>(
+      std::ranges::count_if(neighbours, [&](const auto& neighbour) { return neighbour->IsTypeSkill(typeWord); }));
+}
+
+bool SkillLayout::Receives(const SkillEffectTrigger& trigger) const {
+  return skill->IsTypeSkill(trigger.Argvs().front());
+}
+
+bool SkillLayout::ReceivesAny(NameKey name) const {
+  return std::ranges::any_of(neighbourTriggers,
+                             [&](const auto& trigger) { return trigger.Name() == name && Receives(trigger); });
+}
+
+}  // namespace kalvor
