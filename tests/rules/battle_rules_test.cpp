@@ -72,11 +72,9 @@ TEST_F(Settlement, SilencesTheMusicOnlyWhileItLasts) {
 using Teams = RulesTest;
 
 TEST_F(Teams, SetsAddAndReplaceRolesByLevel) {
-  tables.Add(cfg::Battle{.Key = "山寨",
-                         .BattleSets = {{1, "增加角色", kEnemy},
-                                        {3, "增加角色", kHero},
-                                        {5, "替换角色", "山贼#货郎"},
-                                        {9, "围观", ""}}});
+  tables.Add(cfg::Battle{
+      .Key = "山寨",
+      .BattleSets = {{1, "增加角色", kEnemy}, {3, "增加角色", kHero}, {5, "替换角色", "山贼#货郎"}, {9, "围观", ""}}});
   StartRun();
   EXPECT_THAT(BattleTeamLogic::GenerateBattleTeam("山寨", 0), IsEmpty());
   EXPECT_THAT(KeysOf(BattleTeamLogic::GenerateBattleTeam("山寨", 4)), ElementsAre(kEnemy, kHero));

@@ -25,7 +25,8 @@ TEST_F(Offers, AreSelectedByTagsAndLevel) {
 TEST_F(Offers, OfALevelUpGiveTalentsOnceAndUnlockInChains) {
   for (const char* key : {"入门", "进阶", "天赋包", "属性"}) tables.Row<cfg::BonusCollection>(key);
   tables.Add(cfg::RoleLevelUpBonus{.Key = "别的", .Condition = kNever, .BonusKeys = {"进阶"}});
-  tables.Add(cfg::RoleLevelUpBonus{.Key = "行", .BonusKeys = {"天赋包", "没有", "属性"}, .SpecialKeys = {"入门", "进阶#入门"}});
+  tables.Add(cfg::RoleLevelUpBonus{
+      .Key = "行", .BonusKeys = {"天赋包", "没有", "属性"}, .SpecialKeys = {"入门", "进阶#入门"}});
   tables.Add(cfg::XunSettle{.Key = "一", .Condition = kNever, .BonusKey = "入门"});
   tables.Add(cfg::XunSettle{.Key = "二", .BonusKey = "属性"});
   StartRun();
@@ -76,7 +77,10 @@ TEST_F(Bonuses, ShowAndGrantWhatTheirItemSays) {
       {{"金钱", {"ByLevel", "100", "20"}}, "获得金钱120", "金钱+120", [&] { return hero->Money() == 120; }},
       {{"金钱", {"很多"}}, "获得金钱0", "金钱+0", [&] { return hero->Money() == 120; }},
       {{"获得经验", {"8"}}, "获得经验10", "经验+8", [&] { return hero->Exp == 10; }},
-      {{"获得技能", {"直拳", "2", "3"}}, "造成20点伤害", "直拳(2级)", [&] { return lastSkill()->GetTriggerCount() == 3; }},
+      {{"获得技能", {"直拳", "2", "3"}},
+       "造成20点伤害",
+       "直拳(2级)",
+       [&] { return lastSkill()->GetTriggerCount() == 3; }},
       {{"获得技能_类型", {"武器", "1", "所有", "0", "3"}}, "铁剑", "铁剑(3级)", [&] { return lastSkill()->Star == 3; }},
       {{"获得技能_稀有度_无视技能池", {"5"}}, "秘剑", "秘剑(1级)", [&] { return lastSkill()->Key == "秘剑"; }},
       {{"获得天赋", {"铁骨"}}, "很硬", "铁骨", [&] { return hero->HasTalent("铁骨"); }},
@@ -84,14 +88,22 @@ TEST_F(Bonuses, ShowAndGrantWhatTheirItemSays) {
       {{"获得卡牌_标签", {"道具", "2"}}, "一张符", "符", [&] { return hero->GetCardCount("符") == 2; }},
       {{"获得卡牌_稀有度", {"2"}}, "一张符", "符", [&] { return hero->GetCardCount("符") == 3; }},
       {{"获得词条", {"连击", "30#2"}}, "30%几率2连", "连击:30,2", [&] { return hero->HasTrigger("连击", "30,2"); }},
-      {{"属性提升", {"福缘", "5"}}, "福缘+5", "Fuyuan+5", [&] { return hero->GetFinalAttribute(RoleProperty::Fuyuan) == 15; }},
-      {{"多重属性变化", {"臂力", "2", "身法", "-3", "根骨"}}, "臂力+2\n身法-3", "多重属性变化",
+      {{"属性提升", {"福缘", "5"}},
+       "福缘+5",
+       "Fuyuan+5",
+       [&] { return hero->GetFinalAttribute(RoleProperty::Fuyuan) == 15; }},
+      {{"多重属性变化", {"臂力", "2", "身法", "-3", "根骨"}},
+       "臂力+2\n身法-3",
+       "多重属性变化",
        [&] { return hero->GetFinalAttribute(RoleProperty::Shenfa) == 7; }},
-      {{"获得队友", {kEnemy, "4", "基础心法", "铁剑#2|直拳#1"}}, "铁剑 2星\n直拳 1星", kEnemy,
+      {{"获得队友", {kEnemy, "4", "基础心法", "铁剑#2|直拳#1"}},
+       "铁剑 2星\n直拳 1星",
+       kEnemy,
        [&] { return Runtime().TeamMates.at(0)->Level == 4; }},
       {{"扩展丹田", {"2"}}, "形状", "扩展丹田:2", [&] { return hero->Dantian.GetEmptyBlockCount() == 3; }},
       {{"替换心法", {"高深心法"}},
-       "心法结构：3x3\n 基础生命加成：20 属性生命加成{ Key:根骨,Value:2,}\n心法效果\n金：2防御 : 1.5\n\n", "高深心法",
+       "心法结构：3x3\n 基础生命加成：20 属性生命加成{ Key:根骨,Value:2,}\n心法效果\n金：2防御 : 1.5\n\n",
+       "高深心法",
        [&] { return hero->Dantian.GetEmptyBlockCount() == 9; }},
   };
   for (const Case& c : cases) {
@@ -119,14 +131,17 @@ TEST_F(Bonuses, ACommandRunsWhereTheRoleStoodWhenItWasOffered) {
 }
 
 TEST_F(Bonuses, ThatNothingMatchesAreLeftOutAndFaultyOnesFail) {
-  const cfg::BonusSelectItem unmatched[] = {
-      {"获得技能", {"直拳", "9"}}, {"获得技能_稀有度", {"5"}}, {"获得技能_类型", {"奇门", "1"}}, {"获得卡牌_标签", {"道", "2"}}};
+  const cfg::BonusSelectItem unmatched[] = {{"获得技能", {"直拳", "9"}},
+                                            {"获得技能_稀有度", {"5"}},
+                                            {"获得技能_类型", {"奇门", "1"}},
+                                            {"获得卡牌_标签", {"道", "2"}}};
   for (const cfg::BonusSelectItem& item : unmatched) {
     hero->LastGetBonus = "旧奖励";
     Finish(AddBonusItemEffect(hero, item));
     EXPECT_EQ(hero->LastGetBonus, "") << item.Type;
   }
-  const cfg::BonusSelectItem faulty[] = {{"飞升", {}}, {"属性提升", {"颜值", "1"}}, {"扩展丹田", {"两"}}, {"获得词条", {"连击"}}};
+  const cfg::BonusSelectItem faulty[] = {
+      {"飞升", {}}, {"属性提升", {"颜值", "1"}}, {"扩展丹田", {"两"}}, {"获得词条", {"连击"}}};
   for (const cfg::BonusSelectItem& item : faulty) EXPECT_ANY_THROW(ToBonusIns(item, hero)) << item.Type;
 }
 

@@ -25,7 +25,8 @@ class RulesTest : public SmallRunTest {
   RulesTest() {
     ConditionManager::Instance().Register({{"从不", "Never", [](const CommandArgs&) { return false; }}});
     // The one affix that new skills can draw.
-    tables.Add(cfg::RoleTrigger{.Key = "防御", .ParamLength = 1, .Desc = "防御+{0}", .RandomRange = {{"int", "[4,4]"}}});
+    tables.Add(
+        cfg::RoleTrigger{.Key = "防御", .ParamLength = 1, .Desc = "防御+{0}", .RandomRange = {{"int", "[4,4]"}}});
   }
 
   template <class Rows>

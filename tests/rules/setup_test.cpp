@@ -50,7 +50,8 @@ TEST_F(NewGame, AttributesCostMoreByTiers) {
   while (setup.Lower(kShenfa)) continue;
   EXPECT_EQ(setup.PointsText(), "传承点数：172 总传承点数：201+0");
   EXPECT_EQ(setup.Attributes()[kHealth].text, "BaseHp : 100");
-  EXPECT_THAT(setup.Confirm().attributeTriggers, ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
+  EXPECT_THAT(setup.Confirm().attributeTriggers,
+              ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
 }
 
 TEST_F(NewGame, InheritanceItemsExcludeEachOtherAndNeedPoints) {

@@ -11,6 +11,7 @@ void CreateRun(const RunChoices& choices) {
   MapCardLogic::InitDeck(hero, choices.cards);
   for (const Trigger& trigger : choices.hero.attributeTriggers) hero->AddTriggerForTest(trigger);
   hero->InitTriggers();
+  hero->Health = hero->MaxHealth();  // Health that was bought must not start out as a wound.
   for (const std::string& key : choices.hero.inheritItems) run.AddInheritItem(key);
 }
 
