@@ -13,6 +13,7 @@ namespace {
 constexpr double kBlendSeconds = 0.12;
 // Breathing is slow enough to be drawn this seldom, which is most of what makes a crowd cheap.
 constexpr double kIdleInterval = 1.0 / 12;
+constexpr double kStrideInterval = 1.0 / 30;
 constexpr double kWidthToHeight = 0.6;
 
 // Parts are rasterised anew for each size, so a zoom goes in steps and is scaled in between.
@@ -25,9 +26,9 @@ Figure::Figure(QQuickItem* parent) : QQuickItem(parent) {
   setImplicitSize(kPuppetHeight * kWidthToHeight, kPuppetHeight);
   setTransformOrigin(Bottom);
   connect(this, &Figure::avatarChanged, this, &Figure::Dress);
-  connect(this, &Figure::looksChanged, this, &QQuickItem::polish);
-  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
-  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+  connect(this, &Figure::looksChanged, this, &Figure::Invalidate);
+  connect(this, &QQuickItem::widthChanged, this, &Figure::Invalidate);
+  connect(this, &QQuickItem::heightChanged, this, &Figure::Invalidate);
   tasks_.Run([this] { return Animate(); }).Forget();
 }
 
@@ -43,9 +44,8 @@ void Figure::SetAvatar(std::string_view name) {
 void Figure::Dress() {
   avatar_ = Avatars::Get(avatarName_.toStdString());
   puppet_.reset();
-  // Out of step with the others, so that a crowd does not breathe as one.
-  if (state_ == Motion::Idle) stateStart_ = -static_cast<double>(qHash(avatarName_, 0) % 240) / 100;
-  polish();
+  offbeat_ = static_cast<double>(qHash(avatarName_, 0) % 2400) / 1000;
+  Invalidate();
 }
 
 void Figure::Play(Motion motion) {
@@ -71,7 +71,8 @@ Pose Figure::CurrentPose() const {
   const double now = GameClock::Time();
   const Motion motion = Showing();
   const double start = IsGesture(motion) ? gestureStart_ : stateStart_;
-  const Pose pose = PoseAt(avatar_, motion, still_ && motion == Motion::Idle ? 0 : now - start);
+  const double idleTime = still_ ? 0 : now + offbeat_;
+  const Pose pose = PoseAt(avatar_, motion, motion == Motion::Idle ? idleTime : now - start);
   if (!blendStart_) return pose;
   return Blend(blendFrom_, pose, std::clamp((now - *blendStart_) / kBlendSeconds, 0.0, 1.0));
 }
@@ -95,7 +96,7 @@ bool Figure::contains(const QPointF& point) const {
 Task<> Figure::Animate() {
   for (;;) {
     co_await NextFrame();
-    if (isVisible() && NeedsRedrawing()) polish();
+    if (isVisible() && NeedsRedrawing()) Invalidate();
   }
 }
 
@@ -106,9 +107,10 @@ bool Figure::NeedsRedrawing() const {
   if (gesture_ && drawnAt_ < gestureStart_ + Duration(*gesture_)) return true;
   if (blendStart_ && drawnAt_ < *blendStart_ + kBlendSeconds) return true;
   if (IsFall(state_)) return drawnAt_ < stateStart_ + Duration(state_);
-  if (state_ != Motion::Idle) return true;
-  const auto beat = [this](double time) { return std::floor((time - stateStart_) / kIdleInterval); };
-  return !still_ && beat(now) != beat(drawnAt_);
+  if (state_ == Motion::Idle && still_) return false;
+  const double interval = state_ == Motion::Idle ? kIdleInterval : kStrideInterval;
+  const auto beat = [&](double time) { return std::floor((time + offbeat_) / interval); };
+  return beat(now) != beat(drawnAt_);
 }
 
 double Figure::ScreenScale() const {
@@ -116,7 +118,14 @@ double Figure::ScreenScale() const {
   return std::clamp(onCanvas * (window() ? window()->effectiveDevicePixelRatio() : 1), 0.1, 4.0);
 }
 
+void Figure::Invalidate() {
+  stale_ = true;
+  polish();
+}
+
 void Figure::updatePolish() {
+  // Rebuilding a layout polishes everything in it, changed or not.
+  if (!std::exchange(stale_, false)) return;
   drawnAt_ = GameClock::Time();
   drawnScale_ = ScreenScale();
   imageIsNew_ = true;

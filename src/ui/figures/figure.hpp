@@ -61,6 +61,7 @@ class Figure : public QQuickItem {
  private:
   Task<> Animate();
   bool NeedsRedrawing() const;
+  void Invalidate();
   void Dress();
   Pose CurrentPose() const;
   QPointF LocalFeet() const { return {width() / 2, height()}; }
@@ -76,10 +77,12 @@ class Figure : public QQuickItem {
   std::unique_ptr<Puppet> puppet_;
   QImage image_;
   QRectF imageRect_;
+  bool stale_ = true;
   bool imageIsNew_ = false;
   double drawnAt_ = 0;
   double drawnScale_ = 0;
 
+  double offbeat_ = 0;  ///< keeps a crowd from breathing, and being redrawn, all at once
   Motion state_ = Motion::Idle;
   double stateStart_ = 0;
   std::optional<Motion> gesture_;
