@@ -2,11 +2,15 @@
 
 #include "ui/art/art.hpp"
 #include "ui/dialogs/dialog_windows.hpp"
+#include "ui/screen_windows.hpp"
 
 namespace kalvor {
 
 void RegisterViews() { RegisterArt(); }
 
-void InstallWindows() { UITools::SetDialogs(&DialogWindows::Instance()); }
+void InstallWindows() {
+  UITools::SetDialogs(&DialogWindows::Instance());
+  GameWindows::Install(&ScreenWindows::Instance());
+}
 
 }  // namespace kalvor
