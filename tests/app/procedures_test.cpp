@@ -1,6 +1,6 @@
 #include "app/main_procedure.hpp"
-#include "app/start_procedure.hpp"
 #include "app/start_game.hpp"
+#include "app/start_procedure.hpp"
 #include "app/wiring.hpp"
 #include "engine/core/json_fwd.hpp"
 #include "engine/core/save_store.hpp"
@@ -30,7 +30,7 @@ class ProceduresTest : public WithScreen<SmallGameTest> {
  protected:
   void SetUp() override {
     Publisher::Install(publisher);
-    tables.Add<cfg::MapCard>("回血卡");
+    tables.Row<cfg::MapCard>("回血卡");
     StartRun();
   }
 
@@ -91,7 +91,9 @@ TEST_F(ProceduresTest, ANewRunIsSetUpPlayedAndLeftForTheTitle) {
   EXPECT_TRUE(Shows("start")) << "no hero was chosen";
   EXPECT_FALSE(game.IsRunning());
 
-  setup->choices = {{.roleKey = kHero}, {&ConfigTables::Tables().TbSkillBag.Get(kSkillBag)}, {&ConfigTables::Tables().TbMapCrad.Get("回血卡")}};
+  setup->choices = {{.roleKey = kHero},
+                    {&ConfigTables::Tables().TbSkillBag.Get(kSkillBag)},
+                    {&ConfigTables::Tables().TbMapCrad.Get("回血卡")}};
   Click("start");
   StepUntil([&] { return view.IsWaiting(); });
   EXPECT_EQ(SceneManager::ActiveSceneName(), "TileMap");

@@ -10,10 +10,10 @@ WindowLayout {
         spacing: 6
 
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -70 }
             spacing: 28
-            Label { text: "Kalvor"; font { pixelSize: 210; bold: true; letterSpacing: 10 } }
-            Seal { y: 40; text: "侠"; size: 96 }
+            Seal { y: 92; text: "侠"; size: 112 }
+            Label { text: "Kalvor"; font { pixelSize: 200; bold: true; letterSpacing: 2 } }
         }
         Divider { anchors.horizontalCenter: parent.horizontalCenter; width: 900 }
     }
