@@ -116,9 +116,14 @@ std::string SkillBoardEditor::PredictedCostText() const {
   for (const SkillInstancePtr& skill : player_->EquippedSkills) {
     cost = SaturatingAdd(cost, fighter.GetMpCost(skill));
   }
-  if (!player_->HasTrigger("生命支付内力")) return Format("预期消耗内力:{0}", cost);
+  const std::optional<int> health = HealthCost(cost);
+  return health ? Format("预期消耗生命:{0}", *health) : Format("预期消耗内力:{0}", cost);
+}
+
+std::optional<int> SkillBoardEditor::HealthCost(int mpCost) const {
+  if (!player_->HasTrigger("生命支付内力")) return std::nullopt;
   const auto healthPerMp = static_cast<float>(player_->GetTriggerSumDouble("生命支付内力"));
-  return Format("预期消耗生命:{0}", FloorToInt(healthPerMp * static_cast<float>(cost)));
+  return FloorToInt(healthPerMp * static_cast<float>(mpCost));
 }
 
 bool SkillBoardEditor::IsInBag(const SkillInstancePtr& skill) const {

@@ -52,6 +52,8 @@ class SkillBoardEditor {
   std::string SkillLimitText() const;
   // What casting every equipped skill once is expected to cost.
   std::string PredictedCostText() const;
+  // What a role that pays with health gives in place of that inner force; nothing for any other role.
+  std::optional<int> HealthCost(int mpCost) const;
 
  private:
   bool IsInBag(const SkillInstancePtr& skill) const;

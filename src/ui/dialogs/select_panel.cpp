@@ -1,10 +1,13 @@
 #include "ui/dialogs/select_panel.hpp"
 
+#include "ui/battle/shape_ui.hpp"
+
 namespace kalvor {
 
 Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
   Object().Set("answers", request.buttons);
   Part("dialogText").SetText(request.text);
+  if (request.skill) ShapeUI::Of(Part("shape")).SetBlockShape(*request.skill);
   for (int i = 0; i < std::ssize(request.buttons); ++i) {
     const SceneObject answer = Part("answers").Add().SetText(request.buttons[i]).Set("first", i == 0);
     UIExtension::BindButton(answer["button"], [this, i] { playerSelect_ = playerSelect_.value_or(i); }, false);

@@ -1,0 +1,46 @@
+import QtQuick
+import Kit
+
+// The item takes its whole pitch, so that the pointer finds no gaps between cells.
+Item {
+    id: cell
+    property real pitch: 100
+    property int down: 0
+    property int across: 0
+    property alias address: image.address
+    property string text
+    property string effect
+    property bool highlight: false
+    property string preview  // "", "fits" or "blocked"
+
+    x: across * pitch
+    y: down * pitch
+    width: pitch
+    height: pitch
+
+    Picture { id: image; anchors { fill: parent; margins: Math.round(cell.pitch * 0.055) } }
+    Rectangle {
+        anchors.fill: cell.preview !== "" ? parent : image
+        visible: cell.highlight || cell.preview !== ""
+        radius: cell.pitch * 0.12
+        color: cell.preview === "fits" ? "#C070C79A" : cell.preview === "blocked" ? "#A0E8907F" : "#38FFF3C8"
+        border.color: cell.preview === "fits" ? "#2C6B50" : cell.preview === "blocked" ? "#8E2217" : "#FFDF8A"
+        border.width: 4
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: cell.pitch >= 30
+        text: cell.preview === "blocked" ? "×" : cell.text
+        dark: true
+        font.pixelSize: Math.max(1, Math.round(cell.pitch * (cell.pitch < 50 ? 0.62 : 0.5)))
+        style: Text.Raised
+        styleColor: "#5023282D"
+    }
+    Rectangle {
+        visible: cell.effect !== "" && cell.preview === ""
+        width: 34; height: 34; radius: 17
+        color: Theme.card
+        border { color: Theme.ink; width: 2 }
+        Label { anchors.centerIn: parent; text: cell.effect; font.pixelSize: Theme.smallText }
+    }
+}
