@@ -42,6 +42,8 @@ Task<> TurnSecondCopyAway() {
 }
 
 int Play(int argc, char** argv) {
+  // Painted items run game code, which belongs on the main thread.
+  qputenv("QSG_RENDER_LOOP", "basic");
   const QGuiApplication application(argc, argv);
   // Declared in the order of their need: the singletons go after the scene, which still calls them as it closes.
   const ScopeExit releaseSingletons(ResetProcessState);

@@ -1,5 +1,7 @@
 #include "engine/scene/engine_util.hpp"
 
+#include <QRegularExpression>
+
 #include "engine/scene/ui_extension.hpp"
 
 namespace kalvor::EngineUtil {
@@ -24,6 +26,13 @@ void SetChildrenImage(const SceneObject& root, std::string_view childName, std::
 
 void SetChildrenButton(const SceneObject& root, std::string_view childName, std::function<void()> callback) {
   UIExtension::BindButton(root.Find(childName), std::move(callback), false);
+}
+
+std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const std::string& input) {
+  const auto match = QRegularExpression(QString::fromStdString(pattern)).match(QString::fromStdString(input));
+  std::vector<std::string> groups;
+  for (const QString& group : match.capturedTexts()) groups.push_back(group.toStdString());
+  return groups;
 }
 
 std::optional<Touch> GetTouchByFingerId(int fingerId) {

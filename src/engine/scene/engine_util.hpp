@@ -32,6 +32,9 @@ void SetChildrenImage(const SceneObject& root, std::string_view childName, std::
                       bool preserveAspect = true);
 void SetChildrenButton(const SceneObject& root, std::string_view childName, std::function<void()> callback);
 
+// The whole of the first match and then its groups; empty without a match.
+std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const std::string& input);
+
 std::optional<Touch> GetTouchByFingerId(int fingerId);
 
 }  // namespace kalvor::EngineUtil

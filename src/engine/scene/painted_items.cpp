@@ -73,9 +73,11 @@ void Picture::paint(QPainter* painter) {
   if (natural.isEmpty()) return;
   QRectF target({}, natural.scaled(size(), static_cast<Qt::AspectRatioMode>(fillMode_)));
   target.moveCenter(boundingRect().center());
-  const QImage image = Pictures::Render(address, painter->deviceTransform().mapRect(target).size().toSize());
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawImage(target, mirror_ ? image.mirrored(true, false) : image);
+  // Copied pixel for pixel, as resampling would soften the lines.
+  const QRect pixels = painter->deviceTransform().mapRect(target).toRect();
+  const QImage image = Pictures::Render(address, pixels.size());
+  painter->setWorldTransform(painter->deviceTransform().inverted(), true);
+  painter->drawImage(pixels.topLeft(), mirror_ ? image.mirrored(true, false) : image);
 }
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_clock.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/procedure.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/scene/canvas_util.hpp"
 #include "engine/scene/resource_loader.hpp"
@@ -15,6 +16,7 @@ namespace {
 struct Scenes : LazySingleton<Scenes> {
   std::map<std::string, std::function<void(const SceneObject&)>, std::less<>> setUps;
   SceneObject active;
+  std::string first;
 };
 
 }  // namespace
@@ -36,6 +38,7 @@ void LoadScene(std::string_view name) {
   const auto setUp = scenes.setUps.find(name);
   if (!hasLayout && setUp == scenes.setUps.end()) return LogUtils::LogError("No scene named '{0}'.", name);
 
+  if (scenes.first.empty()) scenes.first = name;
   Stage::Instance().SceneRoot().ClearChildren();
   scenes.active = hasLayout ? ResourceLoader::CreateAssetInstance(address) : SceneObject::Create(name);
   CanvasUtil::SetMax(scenes.active.SetName(name));
@@ -45,6 +48,14 @@ void LoadScene(std::string_view name) {
 Task<> LoadSceneAsync(std::string name) {
   co_await NextFrame();
   LoadScene(name);
+}
+
+void ReStart() {
+  Stage::Instance().UIRoot().ClearChildren();
+  Stage::Instance().PersistentRoot().ClearChildren();
+  ProcedureManager::Instance().Destroy();
+  SingletonManager::Release();
+  LoadScene(Scenes::Instance().first);
 }
 
 std::string ActiveSceneName() { return ActiveScene().Name(); }

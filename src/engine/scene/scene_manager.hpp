@@ -22,6 +22,9 @@ std::vector<std::string> RegisteredScenes();
 void LoadScene(std::string_view name);
 Task<> LoadSceneAsync(std::string name);
 
+// Destroys the windows and all that outlives scenes, releases the retained singletons and loads the first scene again.
+void ReStart();
+
 // Empty before the first load.
 std::string ActiveSceneName();
 SceneObject ActiveScene();

@@ -32,6 +32,14 @@ float Converter::GetPixelsFromCentimeters(float centimeters) { return centimeter
 float Converter::GetInchesFromPixels(float pixels) { return pixels / KnownDpi(); }
 float Converter::GetPixelsFromInches(float inches) { return inches * KnownDpi(); }
 
+void Converter::CheckRange(std::size_t available, int startIndex, std::size_t needed) {
+  if (startIndex < 0 || startIndex + needed > available) throw std::out_of_range("Start index is invalid.");
+}
+
+void Encryption::Xor(std::span<std::byte> bytes, std::span<const std::byte> key) {
+  for (std::size_t i = 0; i < bytes.size() && !key.empty(); ++i) bytes[i] ^= key[i % key.size()];
+}
+
 std::string Path::GetRegularPath(std::string_view path) { return ReplaceAll(path, "\\", "/"); }
 
 std::string Path::GetRemotePath(std::string_view path) {

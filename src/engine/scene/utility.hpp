@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,34 @@ float GetPixelsFromCentimeters(float centimeters);
 float GetInchesFromPixels(float pixels);
 float GetPixelsFromInches(float inches);
 
+// Numbers as bytes, in the machine's order. Each raises when the bytes do not reach.
+void CheckRange(std::size_t available, int startIndex, std::size_t needed);
+
+template <class T>
+  requires std::is_arithmetic_v<T>
+void GetBytes(T value, std::span<std::byte> buffer, int startIndex = 0) {
+  CheckRange(buffer.size(), startIndex, sizeof value);
+  std::memcpy(buffer.data() + startIndex, &value, sizeof value);
+}
+
+template <class T>
+  requires std::is_arithmetic_v<T>
+T GetValue(std::span<const std::byte> bytes, int startIndex = 0) {
+  CheckRange(bytes.size(), startIndex, sizeof(T));
+  if constexpr (std::is_same_v<T, bool>) return bytes[startIndex] != std::byte{};
+  T value;
+  std::memcpy(&value, bytes.data() + startIndex, sizeof value);
+  return value;
+}
+
 }  // namespace Converter
+
+namespace Encryption {
+
+// Repeats the key along the bytes; doing it twice restores them.
+void Xor(std::span<std::byte> bytes, std::span<const std::byte> key);
+
+}  // namespace Encryption
 
 namespace Path {
 

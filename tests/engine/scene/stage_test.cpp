@@ -70,6 +70,10 @@ TEST_F(StageTest, ReloadingTheFirstSceneStartsTheProceduresOnlyOnce) {
   EXPECT_THAT(calls, ElementsAre("init", "enter"));
   EXPECT_EQ(&ProcedureComponent::Instance(), first);
   EXPECT_EQ(first->Object().Parent().Name(), "EngineRoot");
+
+  SceneManager::ReStart();
+  StepFrames();
+  EXPECT_THAT(calls, ElementsAre("init", "enter", "init", "enter"));
 }
 
 TEST_F(StageTest, BadProcedureNamesStopTheStartUp) {
@@ -96,6 +100,14 @@ TEST_F(StageTest, RoutinesAndListenersRunUntilStopped) {
   Step(0.1);
   EXPECT_EQ(steps, 5);
   EXPECT_TRUE(routine.expired());
+}
+
+TEST(Utility, BytesStayInsideTheirBuffer) {
+  std::byte buffer[6]{};
+  Utility::Converter::GetBytes(-2.5f, buffer, 2);
+  EXPECT_EQ(Utility::Converter::GetValue<float>(buffer, 2), -2.5f);
+  EXPECT_THROW(Utility::Converter::GetBytes(1, buffer, 3), std::out_of_range);
+  EXPECT_THROW(Utility::Converter::GetValue<bool>(buffer, -1), std::out_of_range);
 }
 
 TEST(Utility, RemotePathsHaveThreeSlashes) {
