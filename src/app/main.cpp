@@ -1,11 +1,14 @@
-#include <QCommandLineParser>
 #include <QGuiApplication>
-#include <cstdio>
 
+#include "app/command_line.hpp"
+#include "app/development_scenes.hpp"
 #include "app/start_game.hpp"
 #include "app/wiring.hpp"
+#include "config/config_error.hpp"
+#include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/engine_core.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/process_state.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "platform/game_window.hpp"
@@ -14,26 +17,15 @@
 namespace kalvor {
 namespace {
 
-constexpr char kDescription[] =
-    "Kalvor, a martial-arts roguelike. Play it with mouse or touch.\n"
-    "\n"
-    "Saves, preferences and logs are kept in the XDG folders, under kalvor/.\n"
-    "KALVOR_ASSETS names another folder of assets.";
-
-// Runs before the application exists, so that it needs no display. Yields the exit code if the game is not to start.
-std::optional<int> ReadCommandLine(int argc, char** argv) {
-  const QCoreApplication application(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription);
-  parser.addOption({{"h", "help"}, "Shows this help."});
-  parser.process(application);
-  if (parser.isSet("help")) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return EXIT_SUCCESS;
+// Damaged tables are reported before a window opens: without them there is no game to show.
+bool LoadTables() {
+  try {
+    ConfigTables::Init(false);
+    return true;
+  } catch (const ConfigError& error) {
+    LogUtils::LogError("配置表加载失败: {0}", error.what());
+    return false;
   }
-  if (parser.positionalArguments().isEmpty()) return std::nullopt;
-  std::fprintf(stderr, "kalvor: Unexpected argument '%s'.\n", qPrintable(parser.positionalArguments().first()));
-  return EXIT_FAILURE;
 }
 
 Task<> TurnSecondCopyAway() {
@@ -41,19 +33,22 @@ Task<> TurnSecondCopyAway() {
   QCoreApplication::exit(EXIT_FAILURE);
 }
 
-int Play(int argc, char** argv) {
+int Play(int argc, char** argv, const DevelopmentScene* scene) {
   // Painted items run game code, which belongs on the main thread.
   qputenv("QSG_RENDER_LOOP", "basic");
   const QGuiApplication application(argc, argv);
   // Declared in the order of their need: the singletons go after the scene, which still calls them as it closes.
   const ScopeExit releaseSingletons(ResetProcessState);
   const PlatformServices services;
+  if (!LoadTables()) return EXIT_FAILURE;
   GameWindow window;
 
   RegisterViews();
   InstallWindows();
   if (services.IsSecondCopy())
     TurnSecondCopyAway().Forget();
+  else if (scene)
+    StartDevelopmentScene(*scene);
   else
     StartGame(nullptr);
   window.Open();
@@ -69,6 +64,6 @@ int Play(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("kalvor");
-  if (const auto exitCode = kalvor::ReadCommandLine(argc, argv)) return *exitCode;
-  return kalvor::Play(argc, argv);
+  const kalvor::CommandLine commandLine = kalvor::ReadCommandLine(argc, argv);
+  return commandLine.exitCode ? *commandLine.exitCode : kalvor::Play(argc, argv, commandLine.scene);
 }
