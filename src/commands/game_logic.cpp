@@ -1,6 +1,7 @@
 #include "commands/game_logic.hpp"
 
 #include "commands/conditions.hpp"
+#include "commands/locations/location_commands.hpp"
 #include "data/hooks.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/add_talent_logic.hpp"
@@ -22,6 +23,7 @@ void RegisterCommands([[maybe_unused]] CommandManager& commands) {
   // Cards, factions and general commands.
 
   // Locations and encounters.
+  RegisterLocationCommands(commands);
 }
 
 }  // namespace
