@@ -103,7 +103,7 @@ TEST(Formulas, MultiplierOfTheFirstCastAgainstAStrongerElite) {
   arena.tables.Role("敌").RoleType = RoleType::EliteEnemy;
   arena.tables.Install();
   const BattleRole elite(MapPlayer::Create("敌", "基础心法", MapPlayer::Type::Other, 4), false);
-  GameRuntimeData::Instance().LifeCost = 2;
+  GameRuntimeData::Load(std::make_unique<GameRuntimeData>()).LifeCost = 2;
   arena.Skill()->SkillCounter = 1;
   EXPECT_NEAR(arena.Hero().GetFinalDamageMutiplier(arena.Skill(), &elite).Value, 1 + 0.6 + 3 + 0.8 + 0.05, 1e-4);
   EXPECT_EQ(arena.Hero().GetFinalDamage(arena.Skill()), 48);  // 10.2 × 4.65, rounded up.

@@ -118,7 +118,9 @@ TEST(RandomBattles, EndWithoutAFailureAndRepeatFromTheirSeed) {
   for (int seed = 1; seed <= 300 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     const bool isSlow = seed % 10 == 1;
-    EXPECT_NO_THROW(EXPECT_TRUE(Fight(catalogue, seed, isSlow) == Fight(catalogue, seed, isSlow)));
+    std::vector<std::string> first;
+    ASSERT_NO_THROW(first = Fight(catalogue, seed, isSlow));
+    EXPECT_TRUE(Fight(catalogue, seed, isSlow) == first);
   }
 }
 

@@ -37,7 +37,9 @@ class Multiplier {
   void AddGeneralBonuses() {
     AddOwnerPercent(value_, use_, "最终伤害值百分比加成");
     value_.Change(-Percent(role_.GetTriggerSumDouble("最终伤害值百分比降低")), "最终伤害值百分比降低");
-    if (role_.IsPlayer && role_.HasTalent("自恋")) value_.Change(0.3f * GameRuntimeData::Instance().LifeCost, "自恋");
+    if (role_.IsPlayer && role_.HasTalent("自恋")) {
+      if (const GameRuntimeData* run = GameRuntimeData::Current()) value_.Change(0.3f * run->LifeCost, "自恋");
+    }
     OwnerTerms("技能类型最终伤害值百分比加成", PercentForType);
     if (use_.IsSeventhStar()) value_.Change(3, "七星连珠");
   }
