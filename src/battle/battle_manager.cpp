@@ -6,6 +6,8 @@
 
 namespace kalvor {
 
+void PlayMapMusic() { AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/大地图循环.mp3", 1, true); }
+
 void BattleManager::InitBattle(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI) {
   SaveLastBattle(playerTeam, enemyTeam);
   AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/战斗循环.mp3", 0, true);
@@ -38,7 +40,7 @@ Task<BattleResultInfo> BattleManager::FinishBattle() {
   if (won) AudioManager::Instance().PlayEffect("战斗胜利.mp3");
   co_await Announce(won ? "玩家胜利" : "敌人胜利");
 
-  AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/大地图循环.mp3", 1, true);
+  PlayMapMusic();
   co_return info;
 }
 

@@ -26,4 +26,7 @@ class BattleManager : public BattleLoop {
   Task<> ActAsShadowClone(BattleRole& role);
 };
 
+/// Fades in the music of the map, which also follows every battle.
+void PlayMapMusic();
+
 }  // namespace kalvor

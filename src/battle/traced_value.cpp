@@ -17,17 +17,22 @@ void BattleIntDataWarp::ToString() const {
   LogUtils::Log("{0}的最终值为{1}，来源为{2}", valueType_, Value, Join(lines, "\n"));
 }
 
-void BattleFloatDataWarp::Change(float value, const cfg::TriggerBase& source) {
-  if (value != 0) Record(value, Format("{{ Key:{0},Value:{1},}}", source.Key, source.Value));
+// The trigger's text form, without the formatter: a hit records several of these.
+std::string BattleFloatDataWarp::TextOf(const cfg::TriggerBase& trigger) {
+  std::string text;
+  text.reserve(trigger.Key.size() + trigger.Value.size() + 16);
+  text.append("{ Key:").append(trigger.Key).append(",Value:").append(trigger.Value).append(",}");
+  return text;
 }
 
 void BattleFloatDataWarp::SetValue(float value, std::string_view source) {
-  Sources.push_back({value - Value, std::string(source)});
+  Record(value - Value, std::string(source));
   Value = value;
 }
 
 void BattleFloatDataWarp::Record(float value, std::string source) {
   Value += value;
+  Sources.reserve(4);
   Sources.push_back({value, std::move(source)});
 }
 

@@ -50,7 +50,9 @@ class BattleFloatDataWarp final : public IBattleDataWarp<float> {
   void Change(float value, std::string_view source) override {
     if (value != 0) Record(value, std::string(source));
   }
-  void Change(float value, const cfg::TriggerBase& source);
+  void Change(float value, const cfg::TriggerBase& source) {
+    if (value != 0) Record(value, TextOf(source));
+  }
   /// Records the difference to the old value.
   void SetValue(float value, std::string_view source);
   /// Real values are worked out several times a hit, so they stay out of the log.
@@ -60,6 +62,7 @@ class BattleFloatDataWarp final : public IBattleDataWarp<float> {
   std::vector<ValueSource> Sources;
 
  private:
+  static std::string TextOf(const cfg::TriggerBase& trigger);
   void Record(float value, std::string source);
 
   const char* valueType_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/battle_manager.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
 #include "engine/core/audio_manager.hpp"
@@ -138,7 +139,7 @@ void MapGameManager::LoadData(std::unique_ptr<GameRuntimeData> data) {
 }
 
 void MapGameManager::PlayBigMapBGM() {
-  AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/大地图循环.mp3", 1, true);
+  PlayMapMusic();
 }
 
 void MapGameManager::PlayBattleBGM() {

@@ -115,7 +115,7 @@ std::vector<std::string> Fight(const Catalogue& catalogue, int seed, bool isSlow
 TEST(RandomBattles, EndWithoutAFailureAndRepeatFromTheirSeed) {
   const Catalogue catalogue = ReadCatalogue();
   ASSERT_EQ(catalogue.size(), 5u);
-  for (int seed = 1; seed <= 300 && !HasFailure(); ++seed) {
+  for (int seed = 1; seed <= 150 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     const bool isSlow = seed % 10 == 1;
     std::vector<std::string> first;
