@@ -14,27 +14,49 @@ namespace {
 const std::vector<cfg::Skill>& Skills() {
   using enum SkillType;
   static const std::vector<cfg::Skill> skills = {
-      {.Key = "崩拳", .Type = Quan, .CostMp = 4,
+      {.Key = "崩拳",
+       .Type = Quan,
+       .CostMp = 4,
        .EffectTrigger = {{"伤害", "20"}, {"附加伤害", "臂力,50"}, {"相邻招式提高基础伤害", "所有,3"}}},
-      {.Key = "快剑", .Type = DaoJian, .TargetType = "enemyRandom", .TargetCnt = 3, .CostMp = 6,
+      {.Key = "快剑",
+       .Type = DaoJian,
+       .TargetType = "enemyRandom",
+       .TargetCnt = 3,
+       .CostMp = 6,
        .EffectTrigger = {{"伤害", "12"}, {"附加伤害", "身法,30"}, {"暴击附带状态", "流血,2"}}},
-      {.Key = "毒针", .Type = Qimen, .CostMp = 3,
+      {.Key = "毒针",
+       .Type = Qimen,
+       .CostMp = 3,
        .EffectTrigger = {{"伤害", "10"}, {"命中附带状态", "中毒,2"}, {"目标附加状态基础伤害", "中毒,1"}}},
-      {.Key = "回马枪", .Type = QiangGun, .CostMp = 5,
+      {.Key = "回马枪",
+       .Type = QiangGun,
+       .CostMp = 5,
        .EffectTrigger = {{"伤害", "25"}, {"相邻属性格提高自身最终伤害百分比", "金,5"}, {"吸血", "10"}}},
-      {.Key = "连环掌", .Type = Quan, .CostMp = 4,
+      {.Key = "连环掌",
+       .Type = Quan,
+       .CostMp = 4,
        .EffectTrigger = {{"伤害", "15"}, {"多重释放可重复", "30,50"}, {"相邻招式提高暴击率", "所有,10"}}},
-      {.Key = "铁壁靠", .Type = Quan, .CostMp = 4,
+      {.Key = "铁壁靠",
+       .Type = Quan,
+       .CostMp = 4,
        .EffectTrigger = {{"伤害", "14"}, {"护盾", "15"}, {"释放获得有限状态", "攻击强化,2,6"}}},
   };
   return skills;
 }
 
 constexpr std::pair<const char*, const char*> kTriggers[] = {
-    {"基础伤害加成", "2"},   {"最终伤害值百分比加成", "10"},   {"暴击", "15"},
-    {"暴击伤害", "20"},      {"技能类型最终伤害值百分比加成", "10,拳脚"}, {"闪避", "15"},
-    {"防御", "3"},           {"臂力附加伤害加成", "10"},       {"护盾保留", "50"},
-    {"内力恢复", "40"},      {"闪避后回复内力", "3"},          {"技能命中恢复生命", "1"},
+    {"基础伤害加成", "2"},
+    {"最终伤害值百分比加成", "10"},
+    {"暴击", "15"},
+    {"暴击伤害", "20"},
+    {"技能类型最终伤害值百分比加成", "10,拳脚"},
+    {"闪避", "15"},
+    {"防御", "3"},
+    {"臂力附加伤害加成", "10"},
+    {"护盾保留", "50"},
+    {"内力恢复", "40"},
+    {"闪避后回复内力", "3"},
+    {"技能命中恢复生命", "1"},
 };
 
 void InstallTables() {

@@ -138,9 +138,7 @@ void MapGameManager::LoadData(std::unique_ptr<GameRuntimeData> data) {
   Begin(mode, false);
 }
 
-void MapGameManager::PlayBigMapBGM() {
-  PlayMapMusic();
-}
+void MapGameManager::PlayBigMapBGM() { PlayMapMusic(); }
 
 void MapGameManager::PlayBattleBGM() {
   AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/战斗循环.mp3", 1, true);

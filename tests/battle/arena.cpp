@@ -138,7 +138,8 @@ OrderedMap<std::string, int> Arena::Measure() const {
       }
       set("回血", role->GetHpRecover());
       set("回内", role->GetMpRecover());
-      for (const cfg::Buff& buff : ConfigTables::Tables().TbBuff.DataList()) set(buff.Key, role->GetBuffLevel(buff.Key));
+      for (const cfg::Buff& buff : ConfigTables::Tables().TbBuff.DataList())
+        set(buff.Key, role->GetBuffLevel(buff.Key));
     }
   }
   return values;

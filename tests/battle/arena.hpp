@@ -6,7 +6,8 @@
 //   %cost:5       a field of 招: target, count, cost, hit or crit        %hp:20   its current health
 //
 // The player's fighters (我, 我1...) are of level 3, with 200 health, 120 inner force and 臂力 20, 身法 10, 根骨 20,
-// 悟性 30, 福缘 40. The enemies (敌, 敌1...) are of level 1, with 1000 health, 100 inner force, 根骨 0 and 10 of the rest.
+// 悟性 30, 福缘 40. The enemies (敌, 敌1...) are of level 1, with 1000 health, 100 inner force, 根骨 0 and 10 of the
+// rest.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -51,11 +52,13 @@ class TranscribingUI : public InstantBattleUI {
   std::string Text() const { return Join(log, "|"); }
   int Count(std::string_view part) const;
 
-  bool isSlow = false;  // Each log line takes a frame.
+  bool isSlow = false;               // Each log line takes a frame.
   const BattleLoop* loop = nullptr;  // When set, a fighter without a slot fails the test.
 
  private:
-  static std::string TextOf(RoleValueChange change) { return Format("{0},{1},{2}", change.Hp, change.Mp, change.Hudun); }
+  static std::string TextOf(RoleValueChange change) {
+    return Format("{0},{1},{2}", change.Hp, change.Mp, change.Hudun);
+  }
   Task<> Note(std::string_view call, const BattleRolePtr& role, const std::string& details);
 };
 

@@ -35,11 +35,17 @@ TEST(BattleFlow, ACastPassesThroughTheChainsAndTheMoments) {
     const char* moments;
   };
   const Row rows[] = {
-      {{{Chain::OnBaseDamageFactor, 1}, {Chain::OnAdditionalDamage, 2}, {Chain::OnAdditionalDamageFactor, 1},
-        {Chain::OnFinalDamage, 1}, {Chain::OnCritical, 1}, {Chain::OnDefence, -7}},
-       "我内力-5 敌生命-120", "BeforeUseSkill AfterCritical OnDoDamage OnTakeDamage AfterHit AfterUseSkill"},
+      {{{Chain::OnBaseDamageFactor, 1},
+        {Chain::OnAdditionalDamage, 2},
+        {Chain::OnAdditionalDamageFactor, 1},
+        {Chain::OnFinalDamage, 1},
+        {Chain::OnCritical, 1},
+        {Chain::OnDefence, -7}},
+       "我内力-5 敌生命-120",
+       "BeforeUseSkill AfterCritical OnDoDamage OnTakeDamage AfterHit AfterUseSkill"},
       {{{Chain::OnHit, -101}, {Chain::OnHudun, 3}, {Chain::OnHeal, 4}},
-       "我生命+4 我内力-5 我护盾+3", "BeforeUseSkill AfterMiss OnGetHudun AfterUseSkill"},
+       "我生命+4 我内力-5 我护盾+3",
+       "BeforeUseSkill AfterMiss OnGetHudun AfterUseSkill"},
       {{{Chain::OnFinalDamage, -40}}, "我内力-5", "BeforeUseSkill AfterUseSkill"},
       {{{Chain::OnMpCost, 116}}, "", "BeforeUseSkill UseSkillFail"},
   };

@@ -80,7 +80,8 @@ class KitDrawer {
 
   std::string Kit() {
     std::string kit = "%target:" + OneOf("enemy enemy enemyRandom enemyRandom self selfTeam");
-    for (const char* field : {"%count:", "%cost:", "%crit:", "伤害:", "护盾:"}) kit += " " + (field + OneOf("0 1 1 3 40"));
+    for (const char* field : {"%count:", "%cost:", "%crit:", "伤害:", "护盾:"})
+      kit += " " + (field + OneOf("0 1 1 3 40"));
     kit += " %hit:" + OneOf("-1 50 90");
     kit += Words("", "Skill triggers", 10);
     kit += Words("", "Skill triggers that act on adjacent skills", 2);
