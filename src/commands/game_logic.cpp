@@ -1,7 +1,9 @@
 #include "commands/game_logic.hpp"
 
+#include "commands/cards/card_commands.hpp"
 #include "commands/conditions.hpp"
 #include "commands/locations/location_commands.hpp"
+#include "commands/general/general_commands.hpp"
 #include "data/hooks.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/add_talent_logic.hpp"
@@ -19,8 +21,9 @@ void SetHooks() {
   hooks.GenerateSkillInstance = TriggerGenerateLogic::GenerateSkillInstance;
 }
 
-void RegisterCommands([[maybe_unused]] CommandManager& commands) {
-  // Cards, factions and general commands.
+void RegisterCommands(CommandManager& commands) {
+  RegisterCardCommands(commands);
+  RegisterGeneralCommands(commands);
 
   // Locations and encounters.
   RegisterLocationCommands(commands);

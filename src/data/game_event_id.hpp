@@ -17,6 +17,8 @@ inline constexpr std::string_view OnPlayerLevelUp = "OnPlayerLevelUp";
 inline constexpr std::string_view OnPlayerMoveToNextGrid = "OnPlayerMoveToNextGrid";
 // () A task was added, finished or removed.
 inline constexpr std::string_view OnTaskStatusChanged = "OnTaskStatusChanged";
+// () A command has changed the inheritance points of the cross-run record.
+inline constexpr std::string_view OnInheritPointsChanged = "OnInheritPointsChanged";
 // () Leave the run for the title.
 inline constexpr std::string_view OnReturnToMainPanel = "OnReturnToMainPanel";
 // (std::string title, std::string description)

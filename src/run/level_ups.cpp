@@ -1,3 +1,5 @@
+#include "run/level_ups.hpp"
+
 #include "config/records/rewards.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/text.hpp"
@@ -16,14 +18,24 @@ Task<> OfferBoardExpansion(MapPlayerPtr hero) {
   co_await GameWindows::ExpandDantian(hero, kCellsPerExpansion);
 }
 
-Task<> OfferLevelBonus() {
+Task<bool> OfferLevelBonus() {
   const auto collections = BonusLogic::GetLevelUpBonus();
   if (collections.empty()) co_await UITools::ShowMessageAsync("本级无奖励", "确认");
   for (const auto* collection : collections) MapGameManager::GameData().LevelUpSelectBonus.push_back(collection->Key);
   for (const auto* collection : collections) co_await GameWindows::SelectBonus({collection}, "升级！");
+  co_return !collections.empty();
 }
 
 }  // namespace
+
+Task<bool> AnnounceLevel(const MapPlayer& hero, int level) {
+  return UITools::ShowMessageAsync(Format("恭喜玩家{0}升到了{1}级！", hero.PlayerName, level), "确定");
+}
+
+Task<bool> RewardLevel(MapPlayerPtr hero, int level) {
+  if (level % 2 == 0) co_await OfferBoardExpansion(hero);
+  co_return co_await OfferLevelBonus();
+}
 
 void MapGameManager::OnPlayerLevelUp(const MapPlayerPtr& player) {
   GameRuntimeData* run = GameRuntimeData::Current();
@@ -36,9 +48,8 @@ Task<> MapGameManager::CheckPlayerLevelUp() {
   // Levels that these very rewards bring wait for the next check.
   for (int left = run.PendingLevelUps; left > 0 && run.PendingLevelUps > 0; --left) {
     const int reached = hero->Level - --run.PendingLevelUps;
-    co_await UITools::ShowMessageAsync(Format("恭喜玩家{0}升到了{1}级！", hero->PlayerName, reached), "确定");
-    if (reached % 2 == 0) co_await OfferBoardExpansion(hero);
-    co_await OfferLevelBonus();
+    co_await AnnounceLevel(*hero, reached);
+    co_await RewardLevel(hero, reached);
   }
 }
 
