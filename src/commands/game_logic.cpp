@@ -2,8 +2,8 @@
 
 #include "commands/cards/card_commands.hpp"
 #include "commands/conditions.hpp"
-#include "commands/locations/location_commands.hpp"
 #include "commands/general/general_commands.hpp"
+#include "commands/locations/location_commands.hpp"
 #include "data/hooks.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/add_talent_logic.hpp"
@@ -24,8 +24,6 @@ void SetHooks() {
 void RegisterCommands(CommandManager& commands) {
   RegisterCardCommands(commands);
   RegisterGeneralCommands(commands);
-
-  // Locations and encounters.
   RegisterLocationCommands(commands);
 }
 
