@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/refusal.hpp"
 #include "config/records/rewards.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/log.hpp"

@@ -6,10 +6,6 @@ namespace kalvor::Locations {
 namespace {
 
 // Each way of reforging yields whether the smith has done with the hero. After a refusal he waits for another try.
-Task<bool> Refuse(std::string reason) {
-  co_await Say(reason);
-  co_return false;
-}
 
 constexpr char kNothingFits[] = "转换失败，没有合适的技能可以转换。";
 
@@ -21,7 +17,7 @@ bool HasNextStar(const SkillInstance& skill) {
 Task<bool> RaiseStar(MapPlayerPtr hero) {
   Skills candidates = hero->EquippedSkills;
   std::erase_if(candidates, [](const SkillInstancePtr& skill) { return !HasNextStar(*skill); });
-  if (candidates.empty()) co_return co_await Refuse("你没有可以升级的技能。");
+  if (candidates.empty()) co_return co_await RefuseAloud("你没有可以升级的技能。");
   const SkillInstancePtr skill = co_await GameWindows::ShowSkillInstances("选择一个要升级的技能", candidates);
   if (!skill) co_return true;
 
@@ -40,12 +36,12 @@ Task<bool> RaiseStar(MapPlayerPtr hero) {
 Task<bool> ConvertBag(MapPlayerPtr hero) {
   Skills bag = hero->Skills;
   std::erase_if(bag, [&](const SkillInstancePtr& skill) { return hero->IsSkillEquipped(skill); });
-  if (bag.empty()) co_return co_await Refuse("你没有任何未装备的技能。");
+  if (bag.empty()) co_return co_await RefuseAloud("你没有任何未装备的技能。");
   int rarest = 0;
   for (const SkillInstancePtr& skill : bag) rarest = std::max(rarest, skill->Data().Rare);
   const cfg::Skill* record =
       ToolsShared::GetRandomElement(ObtainableSkills(bag.front()->Star, {.highest = rarest - 1}));
-  if (!record) co_return co_await Refuse(kNothingFits);
+  if (!record) co_return co_await RefuseAloud(kNothingFits);
 
   for (const SkillInstancePtr& skill : bag) {
     hero->RemoveSkill(skill);
@@ -57,9 +53,9 @@ Task<bool> ConvertBag(MapPlayerPtr hero) {
 
 Task<bool> ConvertEquipped(MapPlayerPtr hero) {
   const SkillInstancePtr skill = ToolsShared::GetRandomElement(hero->EquippedSkills);
-  if (!skill) co_return co_await Refuse("你没有任何已装备的技能。");
+  if (!skill) co_return co_await RefuseAloud("你没有任何已装备的技能。");
   const cfg::Skill* record = ToolsShared::GetRandomElement(ObtainableSkills(skill->Star, OneRarerThan(*skill)));
-  if (!record) co_return co_await Refuse(kNothingFits);
+  if (!record) co_return co_await RefuseAloud(kNothingFits);
 
   hero->RemoveSkill(skill);
   GiveSkill(*hero, record->Key, record->Star);

@@ -44,10 +44,7 @@ Task<std::string> Check(MapPlayerPtr hero, CommandArgs args) {
 Task<bool> EventSet(CommandContext, CommandArgs args) {
   const cfg::EventSet* set = ConfigTables::Tables().TbEventSet.GetOrDefault(args.Text(0));
   const cfg::XunSettleEvent* entry = set ? DrawEntry(*set) : nullptr;
-  if (!entry) {
-    co_await Say(set ? "事件合集中没有事件" : "事件合集不存在");
-    co_return false;
-  }
+  if (!entry) co_return co_await RefuseAloud(set ? "事件合集中没有事件" : "事件合集不存在");
   co_await PlayEntry(*entry);
   Run().ExecutedXunEvents.push_back(entry->Name);
   co_return true;

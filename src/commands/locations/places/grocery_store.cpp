@@ -12,10 +12,7 @@ Task<bool> GroceryStoreInteraction(CommandContext context) {
   if (choice == kBuy) {
     LogChoice(*hero, "购买");
     const cfg::Shop* shop = ConfigTables::Tables().TbShop.GetOrDefault("通用杂货铺");
-    if (!shop) {
-      co_await Say("杂货铺配置错误");
-      co_return false;
-    }
+    if (!shop) co_return co_await RefuseAloud("杂货铺配置错误");
     co_await OpenShop(*shop, hero);
   } else if (choice == kWork) {
     LogChoice(*hero, "打杂");

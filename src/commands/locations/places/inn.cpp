@@ -32,10 +32,7 @@ Task<bool> OfferShares(MapPlayerPtr hero, std::string house) {
   if (choice >= std::ssize(kShares)) co_return true;
 
   const Share& share = kShares[choice];
-  if (hero->Money() < share.Price()) {
-    co_await Say("金钱不足");
-    co_return false;
-  }
+  if (hero->Money() < share.Price()) co_return co_await RefuseAloud("金钱不足");
   ChangeMoney(hero, -share.Price());
   hero->AddMapBuff(house + "入股", share.rounds);
   AnnounceChange(hero);

@@ -37,10 +37,7 @@ Task<bool> BiaoJuInteraction(CommandContext context) {
   const bool accepts = co_await Ask(kWhatToDo, {"接镖", "离开"}) == 0;
   LogChoice(*context.SourcePlayer, accepts ? "接镖" : "离开");
   if (!accepts) co_return true;
-  if (Run().GetTask(kEscort)) {
-    co_await Say("你已经接取了走镖任务");
-    co_return false;
-  }
+  if (Run().GetTask(kEscort)) co_return co_await RefuseAloud("你已经接取了走镖任务");
   AddTask({.TaskId = kEscort, .TaskName = kEscort, .TaskDesc = kEscort});
   co_await SendOut("接头人", "接头人");
   AnnounceTasks();
@@ -55,10 +52,7 @@ Task<bool> GenTemporaryTask(CommandContext, CommandArgs args) {
 }
 
 Task<bool> FinishTask(CommandContext, CommandArgs args) {
-  if (!Run().GetTask(args.Text(0))) {
-    co_await Say("任务不存在");
-    co_return false;
-  }
+  if (!Run().GetTask(args.Text(0))) co_return co_await RefuseAloud("任务不存在");
   Run().RemoveTask(args.Text(0));
   AnnounceTasks();
   co_return true;

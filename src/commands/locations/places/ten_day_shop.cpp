@@ -11,10 +11,8 @@ constexpr char kAttributeShop[] = "旬属性商店";
 
 Task<bool> OpenTenDayShop(MapPlayerPtr hero) {
   const auto& shops = ConfigTables::Tables().TbShop;
-  if (!shops.GetOrDefault(kSkillShop) || !shops.GetOrDefault(kAttributeShop)) {
-    co_await Say("商店配置错误");
-    co_return false;
-  }
+  if (!shops.GetOrDefault(kSkillShop) || !shops.GetOrDefault(kAttributeShop))
+    co_return co_await RefuseAloud("商店配置错误");
   const auto drawGoods = [hero] { return ShopLogic::GetMixedSellItems({kSkillShop, kAttributeShop}, hero); };
   ShopOffer offer = OfferOf(kSkillShop, drawGoods(), hero);
   offer.refreshBuyItems = drawGoods;

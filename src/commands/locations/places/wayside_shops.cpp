@@ -38,10 +38,7 @@ ShopItems DrawGoods(const cfg::Shop& shop, const ShopTerms& terms, const MapPlay
 
 Task<bool> Visit(MapPlayerPtr hero, ShopTerms terms) {
   const cfg::Shop* shop = ConfigTables::Tables().TbShop.GetOrDefault(terms.shop);
-  if (!shop) {
-    co_await Say("商店配置错误");
-    co_return false;
-  }
+  if (!shop) co_return co_await RefuseAloud("商店配置错误");
   const auto drawGoods = [shop, terms, hero] { return DrawGoods(*shop, terms, hero); };
   ShopOffer offer = OfferOf(shop->Key, drawGoods(), hero);
   if (terms.canRefresh) offer.refreshBuyItems = drawGoods;
