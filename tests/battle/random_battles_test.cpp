@@ -1,33 +1,13 @@
 // Battles between fighters drawn from everything that docs/battle-effects.md lists, with sane and with absurd numbers.
-#include <fstream>
-#include <map>
-
 #include "battle/arena.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/text_assets.hpp"
+#include "support/doc_tables.hpp"
 
 namespace kalvor {
 namespace {
 
-struct Effect {
-  std::string name;
-  std::vector<std::string> arguments;
-};
-/// By the heading of their table.
-using Catalogue = std::map<std::string, std::vector<Effect>>;
-
-Catalogue ReadCatalogue() {
-  Catalogue catalogue;
-  std::ifstream page(std::string(AssetsFolder()) + "/../docs/battle-effects.md");
-  std::string heading;
-  for (std::string line; std::getline(page, line);) {
-    if (line.starts_with("## ")) heading = line.substr(3);
-    if (heading.empty() || !line.starts_with("| ") || line.starts_with("| Name")) continue;
-    const auto cells = Split(line, '|');
-    catalogue[heading].push_back({std::string(Trim(cells[1])), Split(Trim(cells[2]), ", ")});
-  }
-  return catalogue;
-}
+using Effect = DocRow;
+using Catalogue = DocTables;
 
 class KitDrawer {
  public:
@@ -114,7 +94,7 @@ std::vector<std::string> Fight(const Catalogue& catalogue, int seed, bool isSlow
 }
 
 TEST(RandomBattles, EndWithoutAFailureAndRepeatFromTheirSeed) {
-  const Catalogue catalogue = ReadCatalogue();
+  const Catalogue catalogue = ReadDocTables("battle-effects.md");
   ASSERT_EQ(catalogue.size(), 5u);
   for (int seed = 1; seed <= 150 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
