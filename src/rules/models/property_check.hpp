@@ -19,6 +19,7 @@ class PropertyCheck {
   std::string PropertyText() const;
   std::string CurrentValueText() const;
   std::string TargetValueText() const;
+  int DiceCount() const { return diceCnt_; }
 
   // Throws fresh dice, so a point forced on the run's dice does not count. False, and nothing
   // happens, the second time.
