@@ -13,6 +13,7 @@
 #include "engine/core/scope_exit.hpp"
 #include "platform/game_window.hpp"
 #include "platform/platform_services.hpp"
+#include "ui/setup/setup_windows.hpp"
 
 namespace kalvor {
 namespace {
@@ -50,7 +51,7 @@ int Play(int argc, char** argv, const DevelopmentScene* scene) {
   else if (scene)
     StartDevelopmentScene(*scene);
   else
-    StartGame(nullptr);
+    StartGame(std::make_shared<SetupWindows>());
   window.Open();
   const int exitCode = QGuiApplication::exec();
 

@@ -67,7 +67,6 @@ void StartProcedure::OnDestroy(ProcedureOwner&) {
 Task<> StartProcedure::StartNewGame(ProcedureOwner& owner) {
   bool created = false;
   try {
-    if (!setupWindows_) throw std::logic_error("There are no windows to set a run up with.");
     created = co_await SetUpNewRun(*setupWindows_);
   } catch (const std::exception& failure) {
     EngineLog::Write(LogType::Exception, failure.what());

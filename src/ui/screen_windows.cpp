@@ -1,22 +1,32 @@
 #include "ui/screen_windows.hpp"
 
+#include "ui/choices/select_bonus_panel.hpp"
+#include "ui/choices/select_item_panel.hpp"
+#include "ui/dice/property_check_panel.hpp"
+#include "ui/shop/shop_panel.hpp"
 #include "ui/show_window.hpp"
 
 namespace kalvor {
 
 // --- Choices, shops and checks
 
-Task<> ScreenWindows::ShowBonusChoice(std::shared_ptr<BonusChoice>) { throw std::logic_error("No such window."); }
-
-Task<> ScreenWindows::ShowShop(std::shared_ptr<ShopVisit>) { throw std::logic_error("No such window."); }
-
-Task<> ScreenWindows::ShowPawnshop(std::shared_ptr<PawnshopVisit>) { throw std::logic_error("No such window."); }
-
-Task<std::optional<std::size_t>> ScreenWindows::ShowItemChoice(std::string, std::vector<BonusCard>) {
-  throw std::logic_error("No such window.");
+Task<> ScreenWindows::ShowBonusChoice(std::shared_ptr<BonusChoice> choice) {
+  return ShowWindowFor(&SelectBonusPanel::WaitSelectBonus, choice);
 }
 
-Task<> ScreenWindows::ShowPropertyCheck(std::shared_ptr<PropertyCheck>) { throw std::logic_error("No such window."); }
+Task<> ScreenWindows::ShowShop(std::shared_ptr<ShopVisit> visit) { return ShowWindowFor(&ShopPanel::ShowShop, visit); }
+
+Task<> ScreenWindows::ShowPawnshop(std::shared_ptr<PawnshopVisit> visit) {
+  return ShowLayoutFor(ShopPanel::kPawnshopLayout, &ShopPanel::ShowDiandangpu, visit);
+}
+
+Task<std::optional<std::size_t>> ScreenWindows::ShowItemChoice(std::string title, std::vector<BonusCard> cards) {
+  return ShowWindowFor(&SelectItemPanel::WaitSelectItem, std::move(title), std::move(cards));
+}
+
+Task<> ScreenWindows::ShowPropertyCheck(std::shared_ptr<PropertyCheck> check) {
+  return ShowWindowFor(&PropertyCheckPanel::ShowCheck, check);
+}
 
 // --- The skill board
 

@@ -20,7 +20,7 @@ void BonusSelectItemUI::Bind(const BonusCard& card, std::function<void()> onChoo
   Part("description").SetText(card.description);
   Part("icon").SetPicture(card.icon.empty() || Pictures::Exists(card.icon) ? card.icon : std::string(kFallbackIcon));
   Object().Set("hasShape", card.shape.has_value()).Set("choosable", static_cast<bool>(onChoose));
-  if (card.shape) Part("shape").GetOrAddComponent<ShapeUI>()->SetBlockShape(*card.shape, false);
+  if (card.shape) ShapeUI::Of(Part("shape")).SetBlockShape(*card.shape);
   UIExtension::BindButton(Part("choose"), std::move(onChoose));
   UIExtension::BindButton(Object(), [card] { ShowDetail(card); }, card.detail != BonusCard::Detail::None);
 }

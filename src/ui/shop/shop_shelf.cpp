@@ -52,7 +52,7 @@ void ShopShelf::Select(const ShopItemPtr& item, const SceneObject& row) {
   detail["info"].SetText(item->Info);
   const std::optional<ShapePreview> preview = GetShapePreview(*item);
   detail["preview"].SetActive(preview.has_value());
-  if (preview) detail["shape"].GetOrAddComponent<ShapeUI>()->SetBlockShape(preview->shape, preview->showEmpty);
+  if (preview) ShapeUI::Of(detail["shape"]).SetBlockShape(preview->shape, preview->showEmpty);
 }
 
 }  // namespace kalvor

@@ -3,6 +3,8 @@
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
+#include "engine/scene/ui_manager.hpp"
+#include "ui/title/achievement_panel.hpp"
 #include "ui/title/title_texts.hpp"
 
 namespace kalvor {
@@ -22,6 +24,7 @@ void StartPanel::OnSpawn() {
     Close();
   });
   UIExtension::BindButton(Part("login"), [this] { RunAsync([this] { return Login(); }); });
+  UIExtension::BindButton(Part("achievements"), [] { UIManager::Instance().ShowWindow<AchievementPanel>(); });
   UIExtension::BindButton(Part("updateLog"), [] { UITools::ShowInfoAsync(UpdateLogText(), "确认").Forget(); });
   UIExtension::BindButton(Part("versionNotes"),
                           [] { UITools::ShowInfoAsync(VersionNotesText(), kAcknowledge).Forget(); });

@@ -11,7 +11,8 @@ ScrollView {
     readonly property Item container: grid
     readonly property real cellWidth: Math.floor((innerWidth - (columns - 1) * spacing) / columns)
 
-    contentHeight: grid.children.length > 0 ? grid.height : empty.text !== "" ? empty.height : 0
+    // The grid is measured once a frame, so a list that is cleared and filled again keeps its place.
+    contentHeight: Math.max(grid.height, grid.children.length === 0 && empty.text !== "" ? empty.height : 0)
 
     Grid { id: grid; columns: 1; spacing: 12 }
     Label {

@@ -24,6 +24,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        enabled: view.range > 0  // or else the wheel is for a list around this one
         acceptedButtons: Qt.NoButton
         cursorShape: undefined
         onWheel: wheel => flick.contentY = Math.max(0, Math.min(view.range, flick.contentY - wheel.angleDelta.y))

@@ -34,18 +34,12 @@ PointerArea {
         color: toggle.checked ? Theme.indigo : toggle.hovered ? "#FBEBC0" : Theme.paper
         lineColor: toggle.checked ? Theme.ink : Theme.line
     }
-    Rectangle {
+    Tick {
         visible: !toggle.tab
         anchors.verticalCenter: parent.verticalCenter
-        x: 6; width: 44; height: 44; radius: 7
-        color: toggle.checked ? Theme.jade : Theme.card
-        border { color: toggle.hovered ? Theme.gold : Theme.ink; width: 2 }
-        Item {
-            visible: toggle.checked
-            x: 18; y: 33; rotation: -135
-            Rectangle { width: 13; height: 4; antialiasing: true; color: Theme.card }
-            Rectangle { width: 4; height: 25; antialiasing: true; color: Theme.card }
-        }
+        x: 6
+        checked: toggle.checked
+        border.color: toggle.hovered ? Theme.gold : Theme.ink
     }
     Label {
         id: label
