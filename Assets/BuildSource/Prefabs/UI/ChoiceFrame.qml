@@ -1,0 +1,48 @@
+import QtQuick
+import Kit
+
+// What the choice windows share: cards on a darkened screen, a title over them and a way out beneath.
+WindowLayout {
+    property string advice
+    property alias closeButton: close
+    readonly property alias count: cards.count
+
+    Veil { color: "#D81B2126" }
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 36
+        spacing: 6
+
+        Label {
+            objectName: "title"
+            width: 1700
+            dark: true
+            color: "#F3DFA8"
+            font.pixelSize: 58
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Divider { anchors.horizontalCenter: parent.horizontalCenter; width: 900 }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; text: advice; color: "#C5CFCB"; font.pixelSize: 26 }
+    }
+    BonusCardList {
+        id: cards
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 10 }
+        y: 200
+        height: 740
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: cards.count === 0
+        text: "没有可选的东西"
+        dark: true
+        font.pixelSize: Theme.largeText
+    }
+    Button {
+        id: close
+        objectName: "close"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 960
+        width: 320
+        text: "关闭"
+    }
+}

@@ -1,0 +1,3 @@
+ChoiceFrame {
+    advice: count > 0 ? "选择其中一项" : ""
+}

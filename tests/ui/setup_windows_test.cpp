@@ -1,0 +1,158 @@
+#include "ui/setup/setup_windows.hpp"
+
+#include "data/global_save_data.hpp"
+#include "rules/setup/deck_setup.hpp"
+#include "support/screen/shipped_screen.hpp"
+#include "ui/title/start_panel.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SetupWindowsTest : public ShippedScreenTest {
+ protected:
+  void EnableSixBags() {
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_FALSE(Shows("confirm"));
+      Click(Child("bags", i));
+      Tap("operation");
+    }
+  }
+
+  void FillDeck() {
+    for (const SceneObject& offer : Find("offers").Children()) {
+      while (offer.Get("addable").toBool() && offer["cost"].Text() <= "费用:3") Click(offer);
+    }
+  }
+
+  SetupWindows windows;
+  GlobalSaveData& record = GlobalSaveData::Instance();
+};
+
+TEST_F(SetupWindowsTest, TheThreeWindowsLeadForthAndBackIntoARun) {
+  Task<bool> created = SetUpNewRun(windows);
+  Click(FindText("感谢大家游玩我们的游戏"));
+  Click("confirm");
+  Tap("back");
+  EXPECT_FALSE(ShowsText("感谢大家游玩我们的游戏"));
+  Tap(Child("heroes", 1));
+  Click("confirm");
+  EnableSixBags();
+  Click("confirm");
+  Click("back");
+  EXPECT_TRUE(ShowsText("启用技能卡包数：6/6"));
+  Click("confirm");
+  FillDeck();
+  Tap("confirm");
+
+  ASSERT_TRUE(created.IsDone());
+  EXPECT_TRUE(created.Result());
+  EXPECT_EQ(GameRuntimeData::Instance().Zhujue()->PlayerName, Tables().TbSelectRole.DataList()[1].Name);
+  EXPECT_THAT(UIManager::Root().Children(), IsEmpty());
+}
+
+TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
+  record.AddKeyValues("FirstShow", 1);
+  record.AddInheritPoints(5);
+  Task<HeroChoice> choice = windows.WaitSelectRole();
+  StepFrames();
+  for (const char* button : {"raise", "raise", "raise", "lower"}) Click(Child("attributes", 5)[button]);
+  EXPECT_EQ(Child("attributes", 5)["adjustment"].Text(), "10");
+  EXPECT_TRUE(ShowsText("传承点数：3 总传承点数：5+0"));
+  ScreenshotEveryShape("PreparePanel");
+  ClickText("臂力 : ");
+  EXPECT_TRUE(ShowsText(Tables().TbConstValues.Get("BaseBili").Desc));
+  Click("cover");
+
+  Tap("inheritTab");
+  Click(FindText("这里是传承界面"));
+  const auto rowOf = [this](std::string_view name) { return FindText(name).Parent(); };
+  Tap(rowOf("盘缠")["tick"]);
+  Screenshot("PreparePanel-inherit");
+  Click(rowOf("盘缠")["label"]);
+  ClickText("确认");
+  Click(rowOf("故剑")["tick"]);
+  EXPECT_TRUE(ShowsText("传承点数不足"));
+  EXPECT_GT(Find("inheritItems").Get("contentY").toDouble(), 0) << "the list keeps its place when it is redrawn";
+
+  Click("confirm");
+  const HeroChoice hero = choice.Result();
+  EXPECT_THAT(hero.inheritItems, ElementsAre("难度选项1", "盘缠"));
+  ASSERT_EQ(hero.attributeTriggers.size(), 1u);
+  EXPECT_EQ(hero.attributeTriggers[0].Value, "10");
+}
+
+TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
+  const cfg::SkillBag& locked = Tables().TbSkillBag.Get("叠浪");
+  record.AchievementPoints = locked.UnlockPoint;
+  Task<std::vector<const cfg::SkillBag*>> bags = windows.WaitSelectSkillCards("陆青禾");
+  StepFrames();
+  EnableSixBags();
+  ScreenshotEveryShape("PickSkillCardBagPanel");
+  Click(Child("rarities", 0).Children().front());
+  EXPECT_TRUE(Shows("shape"));
+  ClickText("确认");
+
+  ClickText("青禾剑谱");
+  EXPECT_EQ(Find("operation").Text(), "专属");
+  ClickText(locked.ShowName);
+  ClickText("解锁");
+  EXPECT_TRUE(ShowsText("成就点数：0"));
+  ClickText("选中");
+  EXPECT_FALSE(Shows("confirm")) << "seven bags are enabled";
+  Click(Child("bags", 0));
+  ClickText("取消选中");
+  Click("confirm");
+  EXPECT_THAT(bags.Result(), testing::AllOf(testing::SizeIs(7), Contains(&locked)));
+}
+
+TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
+  Task<std::vector<const cfg::MapCard*>> deck = windows.WaitSelectCards();
+  StepFrames();
+  const cfg::MapCard& card = *DeckSetup::Offered().front();
+  TouchDown(Child("offers", 0));
+  Step(0.4);
+  TouchUp();
+  EXPECT_EQ(Find("dialogText").Text(), card.Desc);
+  ClickText("确认");
+  TouchDrag(Child("offers", 7), Child("offers", 1));
+  Step(0.4);
+  EXPECT_TRUE(ShowsText("牌组上限: 0/10")) << "neither holding nor scrolling adds a card";
+  Click("confirm");
+  EXPECT_TRUE(ShowsText("请选择10张卡牌"));
+  ClickText("确认");
+  Click("back");
+  EXPECT_THAT(deck.Result(), IsEmpty());
+
+  deck = windows.WaitSelectCards();
+  StepFrames();
+  FillDeck();
+  ScreenshotEveryShape("DeckBuildingPanel");
+  Click(Child("offers", 0));
+  EXPECT_TRUE(ShowsText("无法添加该卡牌"));
+  ClickText("确认");
+  Tap(FindText(Format("{0}x{1}", card.ShowName, card.MaxCount)));
+  EXPECT_TRUE(ShowsText("牌组上限: 9/10"));
+  Tap(Child("offers", 0));
+  Click("confirm");
+  EXPECT_EQ(deck.Result().back(), &card);
+}
+
+TEST_F(SetupWindowsTest, TheTitleListsTheAchievements) {
+  const std::vector<cfg::Achievement>& all = Tables().TbAchievement.DataList();
+  for (const int i : {2, 3, 6}) record.FinishAchievement(all[i].Key);
+  Open<StartPanel>();
+  Click("achievements");
+  EXPECT_EQ(Find("description").Text(), all[0].Desc + "\n\n未解锁");
+  Tap(FindText(all[3].ShowName));
+  EXPECT_EQ(Find("description").Text(), all[3].Desc + "\n\n已解锁");
+  ScreenshotEveryShape("AchievementPanel");
+  Click("close");
+  EXPECT_FALSE(Shows("description"));
+}
+
+}  // namespace
+}  // namespace kalvor
