@@ -35,7 +35,8 @@ TEST_F(ChoiceWindowsTest, ACollectionOffersItsBonusesAndOneIsTaken) {
   EXPECT_FALSE(Shows("close"));
 
   Tap(Child("cards", 4)["description"]);
-  Click("cover");
+  EXPECT_TRUE(Shows("cover"));
+  Click(QPointF(100, 60));
   EXPECT_FALSE(choice.IsDone()) << "the card itself only shows its hint";
   Tap(Child("cards", 4)["choose"]);
   EXPECT_TRUE(choice.IsDone());
@@ -113,8 +114,9 @@ TEST_F(ChoiceWindowsTest, EachTenDayBonusIsTakenOnce) {
   Choose(0);
   Click("close");
   ScreenshotEveryShape("XunBonusPanel");
-  Choose(0);
-  EXPECT_FALSE(IsOpen<SelectBonusPanel>() || closed.IsDone());
+  EXPECT_FALSE(Child("cards", 0)["choose"].Get("enabled").toBool());
+  EXPECT_TRUE(Child("cards", 1)["choose"].Get("enabled").toBool());
+  EXPECT_FALSE(closed.IsDone());
   Tap("close");
   EXPECT_TRUE(closed.IsDone() && !closed.IsCancelled());
 }

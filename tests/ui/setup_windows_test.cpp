@@ -65,7 +65,7 @@ TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
   ScreenshotEveryShape("PreparePanel");
   ClickText("臂力 : ");
   EXPECT_TRUE(ShowsText(Tables().TbConstValues.Get("BaseBili").Desc));
-  Click("cover");
+  Click(QPointF(100, 60));
 
   Tap("inheritTab");
   Click(FindText("这里是传承界面"));
@@ -74,7 +74,7 @@ TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
   Screenshot("PreparePanel-inherit");
   Click(rowOf("盘缠")["label"]);
   ClickText("确认");
-  Click(rowOf("故剑")["tick"]);
+  Click(rowOf("护身符")["tick"]);
   EXPECT_TRUE(ShowsText("传承点数不足"));
   EXPECT_GT(Find("inheritItems").Get("contentY").toDouble(), 0) << "the list keeps its place when it is redrawn";
 

@@ -85,6 +85,9 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
   Raise(Down);
 }
 
+// Qt drops the second of two quick taps unless its double click is accepted.
+void PointerArea::mouseDoubleClickEvent(QMouseEvent* event) { event->setAccepted(takesPresses_); }
+
 void PointerArea::mouseMoveEvent(QMouseEvent* event) {
   if (!pressed_) return;
   const bool draggable = Listens(BeginDrag) || Listens(Drag) || Listens(EndDrag);

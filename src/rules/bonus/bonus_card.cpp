@@ -10,6 +10,10 @@ std::string IconAddress(std::string_view name) {
   return name.empty() ? std::string(kFallbackIcon) : Format("Assets/UIResource/Icons_Items/{0}.png", name);
 }
 
+std::string PortraitAddress(std::string_view avatar) {
+  return avatar.empty() ? std::string(kFallbackIcon) : Format("Assets/UIResource/Portraits/{0}.png", avatar);
+}
+
 BonusCard BonusCard::ForCollection(const cfg::BonusCollection& collection) {
   return {.title = collection.ShowName,
           .description = collection.Desc,

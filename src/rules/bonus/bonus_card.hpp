@@ -14,6 +14,8 @@ inline constexpr std::string_view kFallbackIcon = "Assets/UIResource/Icons_Items
 
 // The address of the item icon of that name; the fallback for an empty name.
 std::string IconAddress(std::string_view name);
+// The address of an avatar's head and shoulders.
+std::string PortraitAddress(std::string_view avatar);
 
 // Everything that a choice window shows of one offer.
 struct BonusCard {

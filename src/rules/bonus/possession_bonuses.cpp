@@ -116,7 +116,7 @@ class TeamMateBonus final : public BaseBonus {
   BonusCard Describe() const override {
     return {.title = Format("{0} 等级：{1}", teamMate_->Data().Name, teamMate_->Level),
             .description = "加入队伍，与你并肩作战。\n" + teamMate_->GetEquippedSkillsDesc(),
-            .icon = std::string(kFallbackIcon),
+            .icon = PortraitAddress(teamMate_->Data().Avatar),
             .detail = BonusCard::Detail::Message};
   }
 

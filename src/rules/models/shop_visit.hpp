@@ -42,6 +42,7 @@ class ShopVisit {
   explicit ShopVisit(ShopOffer offer);
 
   const std::string& Name() const { return offer_.name; }
+  const std::string& Currency() const { return offer_.currency; }
   std::string MoneyText() const;
   bool CanSwitch() const { return offer_.canSwitch; }
   bool CanRefresh() const { return static_cast<bool>(offer_.refreshBuyItems); }

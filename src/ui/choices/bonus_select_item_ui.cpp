@@ -22,7 +22,8 @@ void BonusSelectItemUI::Bind(const BonusCard& card, std::function<void()> onChoo
   Object().Set("hasShape", card.shape.has_value()).Set("choosable", static_cast<bool>(onChoose));
   if (card.shape) ShapeUI::Of(Part("shape")).SetBlockShape(*card.shape);
   UIExtension::BindButton(Part("choose"), std::move(onChoose));
-  UIExtension::BindButton(Object(), [card] { ShowDetail(card); }, card.detail != BonusCard::Detail::None);
+  for (const SceneObject& face : {Object(), Part("words")})
+    UIExtension::BindButton(face, [card] { ShowDetail(card); }, card.detail != BonusCard::Detail::None);
 }
 
 void ShowBonusCards(const SceneObject& list, const std::vector<BonusCard>& cards,

@@ -4,6 +4,7 @@
 #include "data/dialogs.hpp"
 #include "data/skill_instance.hpp"
 #include "rules/bonus/bonus_card.hpp"
+#include "ui/battle/shape_ui.hpp"
 
 namespace kalvor {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kRarities = 5;
 void ListSkills(const SceneObject& shelf, const std::vector<const cfg::Skill*>& skills) {
   for (const cfg::Skill* skill : skills) {
     const SceneObject entry = shelf.Add().SetText(skill->Name).SetPicture(IconAddress(skill->Key));
+    ShapeUI::Of(entry["shape"]).SetBlockShape(skill->Shape);
     BindButton(entry, [skill] { UITools::ShowSkillInfoAsync(std::make_shared<SkillInstance>(*skill)).Forget(); });
   }
 }

@@ -11,7 +11,7 @@ void ShopPanel::OnSpawn() { shelf_ = Object().AddComponent<ShopShelf>(); }
 
 Task<> ShopPanel::ShowShop(std::shared_ptr<ShopVisit> visit) {
   visit_ = std::move(visit);
-  Object().Set("title", visit_->Name()).Set("refreshFee", ShopVisit::kRefreshFee);
+  Object().Set("title", visit_->Name()).Set("currency", visit_->Currency()).Set("refreshFee", ShopVisit::kRefreshFee);
   Part("switch").SetActive(visit_->CanSwitch());
   Part("refresh").SetActive(visit_->CanRefresh());
   BindTrading();

@@ -15,8 +15,7 @@ namespace {
 // An entry names no icon, so this looks for the record behind it. Empty when there is none.
 std::string PictureOf(const ShopItem& item) {
   const cfg::Role* mate = ConfigTables::Tables().TbRole.GetOrDefault(item.Key);
-  if (mate && item.Type == ShopItem::ItemType::Teammate)
-    return Format("Assets/UIResource/Portraits/{0}.png", mate->Avatar);
+  if (mate && item.Type == ShopItem::ItemType::Teammate) return PortraitAddress(mate->Avatar);
   for (const std::string& name : {item.Key.substr(0, item.Key.rfind('_')), item.Name}) {
     if (!name.empty() && Pictures::Exists(IconAddress(name))) return IconAddress(name);
   }

@@ -5,6 +5,7 @@ ScrollView {
     id: view
     property string text
     property alias font: paragraph.font
+    property alias lineHeight: paragraph.lineHeight
     property alias dark: paragraph.dark
     property alias horizontalAlignment: paragraph.horizontalAlignment
     readonly property alias lineCount: paragraph.lineCount

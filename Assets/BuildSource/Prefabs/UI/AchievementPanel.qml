@@ -9,7 +9,7 @@ Modal {
     title: "成就"
     closable: true
     panelWidth: 1600
-    panelHeight: 920
+    panelHeight: 980
 
     ScrollList {
         id: list

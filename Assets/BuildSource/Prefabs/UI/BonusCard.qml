@@ -2,14 +2,14 @@ import QtQuick
 import Kalvor.Native
 import Kit
 
-// One offer of a choice window. A card without an icon or a name gives their room to its description.
+// One offer of a choice window. The longer its description, the less room the icon takes.
 PointerArea {
     id: card
     property bool choosable: true
     property bool hasShape: false
-    property bool compact: false
     readonly property bool hasIcon: icon.address !== ""
     readonly property bool isBrief: description.text.replace(/<[^>]*>/g, "").length <= 24
+    readonly property bool isWordy: description.text.length > 60
 
     implicitWidth: 400
     implicitHeight: 680
@@ -26,7 +26,7 @@ PointerArea {
         id: stage
         x: 18; y: 18
         width: parent.width - 36
-        height: !visible ? 10 : card.compact ? 120 : 190
+        height: !visible ? 10 : card.isWordy ? 136 : 300
         visible: card.hasIcon || card.hasShape
         radius: 10
         gradient: Gradient {
@@ -34,6 +34,16 @@ PointerArea {
             GradientStop { position: 1; color: Theme.card }
         }
 
+        Repeater {
+            model: card.isWordy || card.hasShape ? [] : [228, 256]
+            Rectangle {
+                required property int modelData
+                anchors.centerIn: stage
+                width: modelData; height: modelData; radius: modelData / 2
+                color: "#50FFFCF2"
+                border { color: "#50B98F3C"; width: 2 }
+            }
+        }
         Row {
             anchors.centerIn: parent
             spacing: 20
@@ -41,11 +51,11 @@ PointerArea {
                 id: icon
                 objectName: "icon"
                 anchors.verticalCenter: parent.verticalCenter
-                width: card.compact ? 96 : card.hasShape ? 120 : 150
+                width: card.isWordy || card.hasShape ? 112 : 190
                 height: width
                 visible: card.hasIcon
             }
-            Item { objectName: "shape"; width: card.compact ? 100 : 140; height: width; visible: card.hasShape }
+            Item { objectName: "shape"; width: card.isWordy ? 116 : 140; height: width; visible: card.hasShape }
         }
     }
     Heading {
@@ -56,10 +66,10 @@ PointerArea {
         width: parent.width - 40
         height: visible ? implicitHeight : 0
         visible: text !== ""
-        font.pixelSize: card.compact ? 32 : 38
+        font.pixelSize: card.isWordy ? 34 : 42
     }
     Item {
-        anchors { top: name.bottom; topMargin: 14; bottom: choose.top; bottomMargin: 14 }
+        anchors { top: name.bottom; topMargin: card.isWordy ? 8 : 24; bottom: choose.top; bottomMargin: 10 }
         x: 28
         width: parent.width - 36
 
@@ -69,8 +79,12 @@ PointerArea {
             y: name.visible ? 0 : (parent.height - height) / 2
             width: parent.width
             height: Math.min(implicitHeight, parent.height)
-            font.pixelSize: !name.visible && card.isBrief ? 42 : card.isBrief ? 30 : card.width < 380 ? 24 : 26
+            font.pixelSize: !name.visible && card.isBrief ? 42 : !card.isWordy ? 30 : card.width < 380 ? 24 : 26
+            lineHeight: card.isWordy ? 1.02 : 1.15
             horizontalAlignment: card.isBrief ? Text.AlignHCenter : Text.AlignLeft
+
+            // A text that scrolls keeps the pointer from the card beneath it.
+            PointerArea { objectName: "words"; width: description.innerWidth; height: description.contentHeight }
         }
     }
     Button {
@@ -78,7 +92,7 @@ PointerArea {
         objectName: "choose"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         width: parent.width - 100
-        height: card.compact ? Theme.thumb : 80
+        height: 76
         visible: card.choosable
         primary: true
         text: "选择"

@@ -10,7 +10,7 @@ WindowLayout {
     Veil { color: "#D81B2126" }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 36
+        y: 44
         spacing: 6
 
         Label {
@@ -27,8 +27,8 @@ WindowLayout {
     BonusCardList {
         id: cards
         anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 10 }
-        y: 200
-        height: 740
+        y: 196
+        height: 760
     }
     Label {
         anchors.centerIn: parent
@@ -41,7 +41,7 @@ WindowLayout {
         id: close
         objectName: "close"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 960
+        y: 972
         width: 320
         text: "关闭"
     }

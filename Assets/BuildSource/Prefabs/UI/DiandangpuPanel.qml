@@ -4,7 +4,6 @@ import Kit
 ShopFrame {
     id: shop
     actionHeight: 160
-    showsPrices: false  // A prize cannot be bought, only won.
     tools: Label { height: 76; text: "每赌一把，随机赢得下列物品中的一件"; color: Theme.faintInk }
 
     Button {

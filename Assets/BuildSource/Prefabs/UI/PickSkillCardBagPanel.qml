@@ -47,7 +47,7 @@ SetupFrame {
             id: rarities
             objectName: "rarities"
             anchors { fill: parent; topMargin: rule.y + 26; rightMargin: -14 }
-            spacing: 18
+            spacing: 14
 
             delegate: Item {
                 id: shelf
@@ -58,11 +58,12 @@ SetupFrame {
                     id: skill
                     property string text
                     property alias address: icon.address
-                    width: 226; height: Theme.thumb
-                    padding: 8
+                    width: 344; height: 100
+                    padding: 10
 
-                    Picture { id: icon; width: 56; height: 56 }
-                    Label { anchors { fill: parent; leftMargin: 64 } markup: skill.text; font.pixelSize: 28 }
+                    Picture { id: icon; width: 80; height: 80 }
+                    Label { anchors { fill: parent; leftMargin: 92; rightMargin: 92 } markup: skill.text }
+                    Item { objectName: "shape"; anchors.right: parent.right; width: 90; height: parent.height }
                 }
 
                 width: rarities.cellWidth
@@ -73,7 +74,7 @@ SetupFrame {
                     color: shelf.tint
                     Label { anchors.centerIn: parent; text: "一二三四五"[shelf.rare - 1] + "阶"; dark: true; font.pixelSize: Theme.smallText }
                 }
-                Grid { id: skills; x: 72; columns: 3; spacing: 10 }
+                Grid { id: skills; x: 72; columns: 2; spacing: 10 }
             }
         }
     }

@@ -56,7 +56,7 @@ SetupFrame {
         Label {
             anchors { right: parent.right; rightMargin: 20 }
             height: Theme.thumb
-            text: detailTab.checked ? "可以用传承点数提升初始属性" : "勾选要带入这一局的传承"
+            text: detailTab.checked ? "点属性看说明，点加号花传承点数提升" : "勾选要带入这一局的传承"
             color: Theme.faintInk
             font.pixelSize: 26
         }

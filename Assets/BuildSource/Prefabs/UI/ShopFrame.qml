@@ -8,10 +8,17 @@ Modal {
     id: shop
     property alias tools: tools.data
     property alias emptyText: goods.emptyText
-    property bool showsPrices: true
+    property string currency: "金钱"
     property int actionHeight: 104
     readonly property int detailWidth: 600
     readonly property bool hasSelection: detail.visible
+
+    component Coin: GoodsIcon {
+        property string currency
+        objectName: "coin"
+        text: currency
+        address: currency === "诅咒" ? "" : "Assets/UIResource/Icons_Items/coin.png"
+    }
 
     windowClass: "ShopPanel"
     panelWidth: 1720
@@ -29,7 +36,7 @@ Modal {
         Row {
             anchors.centerIn: parent
             spacing: 12
-            Picture { width: 52; height: 52; address: "Assets/UIResource/Icons_Items/coin.png" }
+            Coin { width: 52; currency: shop.currency }
             Label { objectName: "money"; height: 52; dark: true; color: "#F3DFA8"; font.pixelSize: Theme.largeText }
         }
     }
@@ -48,8 +55,7 @@ Modal {
             Row {
                 x: 112; y: 54
                 spacing: 8
-                visible: shop.showsPrices
-                Picture { y: 3; width: 36; height: 36; address: "Assets/UIResource/Icons_Items/coin.png" }
+                Coin { y: 3; width: 36; currency: shop.currency }
                 Label { objectName: "price"; height: 42; color: "#8A6418"; font.bold: true }
             }
             Label { objectName: "count"; anchors.right: parent.right; y: 54; height: 42; color: Theme.faintInk }
@@ -77,28 +83,26 @@ Modal {
         Item {
             id: detail
             objectName: "detail"
-            anchors { fill: parent; margins: 24; rightMargin: 10 }
+            anchors { fill: parent; margins: 24; topMargin: 14; rightMargin: 10 }
 
-            GoodsIcon { width: 96 }
-            Label { objectName: "name"; x: 116; width: parent.width - x - 14; height: 96; font.pixelSize: 40 }
-            Divider { y: 104; width: parent.width - 14 }
-            ScrollText {
-                objectName: "info"
-                anchors { fill: parent; topMargin: 128; bottomMargin: preview.visible ? preview.height + 12 : 0 }
-                font.pixelSize: 28
+            GoodsIcon { y: 20; width: 96 }
+            Label {
+                objectName: "name"
+                x: 112
+                width: (preview.visible ? preview.x : parent.width) - x - 10
+                height: 136
+                font.pixelSize: Theme.largeText
             }
             Rectangle {
                 id: preview
                 objectName: "preview"
-                anchors.bottom: parent.bottom
-                width: parent.width - 14
-                height: 180
-                radius: 8
+                anchors { right: parent.right; rightMargin: 14 }
+                width: 170; height: 136; radius: 8
                 color: Theme.card
-
-                Label { x: 20; height: parent.height; text: "形状"; color: Theme.faintInk; font.pixelSize: 26 }
-                Item { objectName: "shape"; anchors.centerIn: parent; width: 320; height: 156 }
+                Item { objectName: "shape"; anchors { fill: parent; margins: 6 } }
             }
+            Divider { y: 144; width: parent.width - 14 }
+            ScrollText { objectName: "info"; anchors { fill: parent; topMargin: 166 } font.pixelSize: 26 }
         }
     }
 }
