@@ -1,5 +1,6 @@
 #include "ui/setup/prepare_panel.hpp"
 
+#include "data/game_event_id.hpp"
 #include "ui/figures/figure.hpp"
 #include "ui/ui_tools.hpp"
 
@@ -15,6 +16,7 @@ Task<HeroChoice> PreparePanel::WaitSelectRole() {
     setup_.OpenInheritTab();
     Refresh();
   });
+  AddUIEvent(GameEventID::OnInheritPointsChanged, this, &PreparePanel::Refresh);
   for (const cfg::SelectRole* hero : HeroSetup::Heroes()) AddHero(*hero);
   Refresh();
   HeroSetup::Introduce();
