@@ -10,6 +10,7 @@ class RogueLikeManager : public LazySingleton<RogueLikeManager> {
   /// The mode is being played. Starting or loading a map run clears this.
   bool HasInit = false;
   int CurrentLayer = 0;
+  int Money = 0;
 };
 
 }  // namespace kalvor

@@ -1,8 +1,11 @@
 #include "ui/screen_windows.hpp"
 
+#include "ui/battle/expand_xinfa_panel.hpp"
 #include "ui/choices/select_bonus_panel.hpp"
 #include "ui/choices/select_item_panel.hpp"
+#include "ui/choices/skill_level_up_panel.hpp"
 #include "ui/dice/property_check_panel.hpp"
+#include "ui/role/player_panel.hpp"
 #include "ui/shop/shop_panel.hpp"
 #include "ui/show_window.hpp"
 
@@ -30,12 +33,16 @@ Task<> ScreenWindows::ShowPropertyCheck(std::shared_ptr<PropertyCheck> check) {
 
 // --- The skill board
 
-Task<> ScreenWindows::ShowSkillMerge(std::shared_ptr<SkillMerge>) { throw std::logic_error("No such window."); }
+Task<> ScreenWindows::ShowSkillMerge(std::shared_ptr<SkillMerge> merge) {
+  return ShowWindowFor(&SkillLevelUpPanel::ShowBonus, std::move(merge));
+}
 
-Task<> ScreenWindows::ShowBoardExpansion(std::shared_ptr<BoardExpansion>) { throw std::logic_error("No such window."); }
+Task<> ScreenWindows::ShowBoardExpansion(std::shared_ptr<BoardExpansion> expansion) {
+  return ShowWindowFor(&ExpandXinfaPanel::Show, std::move(expansion));
+}
 
-Task<> ScreenWindows::ShowBattlePreparation(std::shared_ptr<BattlePreparation>) {
-  throw std::logic_error("No such window.");
+Task<> ScreenWindows::ShowBattlePreparation(std::shared_ptr<BattlePreparation> preparation) {
+  return ShowWindowFor(&PlayerPanel::WaitForClickStartBattle, std::move(preparation));
 }
 
 // --- Battles

@@ -1,5 +1,6 @@
 #include "engine/scene/ui_window_base.hpp"
 
+#include <QQuickItem>
 #include <algorithm>
 
 #include "engine/scene/guarded.hpp"
@@ -84,8 +85,11 @@ void UIWindowBase::Destroy() {
   for (UIWindowBase* child : std::exchange(children_, {})) child->Destroy();
   Guarded([this] { OnDespawn(); });
   ClearAllRegisterEvent();
+  // A layout goes in one piece: its bindings would miss a widget that was torn out of it first.
+  const bool goesWithParent = parent_ && parent_->IsDestroyed() && Object() && parent_->Object() &&
+                              parent_->Object().Item()->isAncestorOf(Object().Item());
   LeaveParent();
-  Object().Destroy();
+  if (!goesWithParent) Object().Destroy();
 }
 
 void UIWindowBase::RegisterChild(UIWindowBase* child) {

@@ -65,6 +65,18 @@ SkillInstancePtr SkillBoardEditor::SkillAt(int row, int column) const {
   return skill && player_->IsSkillEquipped(skill) ? skill : nullptr;
 }
 
+std::optional<SetSkillInfo> SkillBoardEditor::PlacementOf(const SkillInstancePtr& skill) const {
+  const Dantian::Blocks blocks = player_->Dantian.GetSkillBlocks(*skill);
+  if (blocks.empty()) return std::nullopt;
+  return SearchPlacement(player_->Dantian, skill, skill->Shape(), [&](const SetSkillInfo& info) {
+    const auto center = info.blockShape.GetCenterPos();
+    return std::ranges::all_of(blocks, [&](const DantianBlockInstance* block) {
+      return block->Type ==
+             info.blockShape.GetBlockType(block->Y - info.pos.x + center.row, block->X - info.pos.y + center.column);
+    });
+  });
+}
+
 SkillInstancePtr SkillBoardEditor::Lift(int row, int column) {
   SkillInstancePtr skill = SkillAt(row, column);
   if (!skill) return nullptr;

@@ -35,7 +35,9 @@ class SkillBoardEditor {
 
   // The equipped skill on that cell; null for a free cell or one off the board.
   SkillInstancePtr SkillAt(int row, int column) const;
-  // Moves that skill back to the bag and yields it, to be dragged.
+  // Where and how an equipped skill lies.
+  std::optional<SetSkillInfo> PlacementOf(const SkillInstancePtr& skill) const;
+  // Moves the skill on that cell back to the bag and yields it, to be dragged.
   SkillInstancePtr Lift(int row, int column);
   // Moves every skill back to the bag.
   void Reset();

@@ -30,6 +30,7 @@ std::string DamageText(BattleRole& fighter, const SkillInstancePtr& skill) {
 void SkillItemUINew::Bind(const SkillInstance& skill) {
   Object().SetText(skill.GetShowName()).Set("stars", skill.Star).Set("filled", true).Set("selected", false);
   Object().Set("showsIcon", true).SetPicture(IconAddress(skill.Key));
+  Object().Set("kind", EnumExtensions::ConvertSkillTypeToString(skill.Data().Type));
   ShapeUI::Of(Part("shape")).SetBlockShape(skill);
   UIExtension::BindButton(Object(), [this] { Object().Set("selected", true); });
 }
@@ -42,7 +43,7 @@ void SkillItemUINew::Bind(const BlockShape& shape) {
 
 void SkillItemUINew::SetEmpty() {
   Object().SetText("").Set("stars", 0).Set("filled", false).Set("selected", false).Set("showsIcon", false);
-  Object().RemoveListeners(PointerEventType::Click);
+  Object().Set("kind", "").RemoveListeners(PointerEventType::Click);
 }
 
 void SkillItemUI::Bind(const MapPlayerPtr& role, const SkillInstancePtr& skill, std::function<void()> upAction,

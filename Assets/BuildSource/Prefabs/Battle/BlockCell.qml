@@ -11,29 +11,34 @@ Item {
     property string text
     property string effect
     property bool highlight: false
+    property bool inviting: false
+    property bool faint: false
     property string preview  // "", "fits" or "blocked"
+    readonly property bool isLocked: address.endsWith("/7.png")
 
     x: across * pitch
     y: down * pitch
     width: pitch
     height: pitch
+    opacity: faint && preview === "" ? 0.3 : 1
 
     Picture { id: image; anchors { fill: parent; margins: Math.round(cell.pitch * 0.055) } }
     Rectangle {
         anchors.fill: cell.preview !== "" ? parent : image
-        visible: cell.highlight || cell.preview !== ""
+        visible: cell.highlight || cell.inviting || cell.preview !== ""
         radius: cell.pitch * 0.12
-        color: cell.preview === "fits" ? "#C070C79A" : cell.preview === "blocked" ? "#A0E8907F" : "#38FFF3C8"
-        border.color: cell.preview === "fits" ? "#2C6B50" : cell.preview === "blocked" ? "#8E2217" : "#FFDF8A"
+        color: cell.preview === "fits" ? "#C070C79A" : cell.preview === "blocked" ? "#A0E8907F" : cell.inviting ? "#90FFE9A8" : "#38FFF3C8"
+        border.color: cell.preview === "fits" ? "#2C6B50" : cell.preview === "blocked" ? "#8E2217" : cell.inviting ? "#D9962B" : "#FFDF8A"
         border.width: 4
     }
     Label {
         anchors.centerIn: parent
         visible: cell.pitch >= 30
         text: cell.preview === "blocked" ? "×" : cell.text
-        dark: true
+        dark: !cell.isLocked
+        opacity: cell.isLocked ? 0.7 : 1
         font.pixelSize: Math.max(1, Math.round(cell.pitch * (cell.pitch < 50 ? 0.62 : 0.5)))
-        style: Text.Raised
+        style: cell.isLocked ? Text.Normal : Text.Raised
         styleColor: "#5023282D"
     }
     Rectangle {

@@ -6,7 +6,7 @@ Item {
     id: grid
     property int rows: 1
     property int columns: 1
-    property real maxPitch: 84
+    property real maxPitch: parent.maxPitch ?? 84
     readonly property real pitch: Math.max(1, Math.floor(Math.min(maxPitch, width / columns, height / rows)))
     readonly property Item container: field
     property Component delegate: BlockCell { pitch: grid.pitch }

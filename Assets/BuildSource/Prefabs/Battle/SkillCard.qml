@@ -1,42 +1,45 @@
 import QtQuick
 import Kit
 
-// A skill's shape or icon over its name, with its stars in the corner.
+// A skill's shape or icon beside its name, stars and kind. A shape without a name stands in the middle.
 Card {
     id: card
     property string text
+    property string kind
     property alias address: icon.address
     property int stars: 0
     property bool filled: true
     property bool showsIcon: false
     property string emptyText
 
-    implicitWidth: 190
-    implicitHeight: 190
-    padding: 10
+    implicitWidth: 380
+    implicitHeight: 112
+    padding: 8
     interactive: filled
     color: filled ? Theme.paper : Theme.well
 
     Item {
         id: face
-        anchors { fill: parent; topMargin: card.stars > 0 ? 18 : 0; bottomMargin: card.text !== "" ? 38 : 0 }
+        x: card.text === "" ? (parent.width - width) / 2 : 0
+        width: Math.round(height * 1.3)
+        height: parent.height
         visible: card.filled
 
-        Item { objectName: "shape"; anchors.centerIn: parent; width: Math.min(parent.width, 160); height: parent.height; visible: !card.showsIcon }
+        Item { objectName: "shape"; property real maxPitch: card.text === "" ? 84 : 42; anchors.fill: parent; visible: !card.showsIcon }
         Picture { id: icon; anchors.fill: parent; visible: card.showsIcon }
     }
-    Label {
-        y: -8
-        text: "★".repeat(card.stars)
-        color: Theme.gold
-        font.pixelSize: Theme.smallText
-    }
-    Label {
-        objectName: "skillName"
-        anchors { bottom: parent.bottom; left: parent.left; right: parent.right; leftMargin: -4; rightMargin: -4 }
-        markup: card.text
-        font.pixelSize: 28
-        horizontalAlignment: Text.AlignHCenter
+    Column {
+        x: face.width + 10
+        width: parent.width - x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        Label { objectName: "skillName"; width: parent.width; markup: card.text }
+        Row {
+            spacing: 12
+            Label { text: "★".repeat(card.stars); color: Theme.gold; font.pixelSize: Theme.smallText }
+            Label { text: card.kind; color: Theme.faintInk; font.pixelSize: Theme.smallText }
+        }
     }
     Label { anchors.centerIn: parent; visible: !card.filled; text: card.emptyText; color: Theme.faintInk }
 }

@@ -8,7 +8,7 @@ Card {
     property bool movable: true
 
     width: parent.parent.width - 20
-    height: 124
+    height: 132
     padding: 10
     interactive: false
 
@@ -21,7 +21,7 @@ Card {
     Label { objectName: "skillName"; x: 42; width: parent.width - x; height: 38; font.pixelSize: 28 }
     RichText {
         objectName: "damageText"
-        x: 4; y: 42
+        x: 4; y: 46
         width: arrows.x - x
         color: Theme.faintInk
         font.pixelSize: Theme.smallText
@@ -32,7 +32,7 @@ Card {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: -4 }
         width: 2 * Theme.thumb + 4
         height: Theme.thumb - 4
-        enabled: row.movable
+        visible: row.movable
 
         Button { objectName: "up"; text: "▲"; width: Theme.thumb; height: Theme.thumb; y: -4; font.pixelSize: 26 }
         Button { objectName: "down"; text: "▼"; x: Theme.thumb + 4; width: Theme.thumb; height: Theme.thumb; y: -4; font.pixelSize: 26 }

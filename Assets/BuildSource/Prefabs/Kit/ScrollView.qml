@@ -7,6 +7,7 @@ Item {
     property alias contentHeight: flick.contentHeight
     property alias contentY: flick.contentY
     property bool followEnd: false  // keep the newest line in sight, as a log does
+    property bool held: false  // a drag belongs to something in it, and does not scroll
     readonly property real innerWidth: width - 20
     readonly property real range: Math.max(0, flick.contentHeight - height)
 
@@ -18,7 +19,7 @@ Item {
         id: flick
         anchors.fill: parent
         clip: true
-        interactive: view.range > 0
+        interactive: view.range > 0 && !view.held
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
     }

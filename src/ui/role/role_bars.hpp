@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/map_player.hpp"
+#include "engine/core/text.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace kalvor {
+
+inline void ShowOnBar(const SceneObject& bar, int value, int maximum) {
+  bar.Set("value", value).Set("maximum", maximum).SetText(Format("{0}/{1}", value, maximum));
+}
+
+// Into the parts "hpBar" and "mpBar" of the layout.
+inline void ShowHealthAndMp(const SceneObject& layout, const MapPlayer& role) {
+  ShowOnBar(layout["hpBar"], role.Health, role.MaxHealth());
+  ShowOnBar(layout["mpBar"], role.Mp, role.MaxMp());
+}
+
+}  // namespace kalvor

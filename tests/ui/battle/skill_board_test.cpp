@@ -1,0 +1,225 @@
+#include "rules/game_windows.hpp"
+#include "run/rogue_like_manager.hpp"
+#include "support/recording_mixer.hpp"
+#include "support/screen/board_screen.hpp"
+#include "ui/battle/dantian_ui.hpp"
+#include "ui/battle/expand_xinfa_panel.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SkillBoardTest : public BoardScreenTest {
+ protected:
+  std::string Preview(int row, int column) { return Cell(row, column).Get("preview").toString().toStdString(); }
+  // Where a finger holds a shape over that cell.
+  QPointF Beneath(int row, int column) { return Cell(row, column).CanvasRect().center() + QPointF(-100, 100); }
+};
+
+TEST_F(SkillBoardTest, TheMouseCarriesTurnsPreviewsAndDropsASkill) {
+  const auto mixer = RecordingMixer::Install();
+  const auto palm = Equip("迅掌");
+  const auto blade = Give("单刀斩法");
+  OpenSheet();
+  ASSERT_EQ(CellsOf(palm), "1,1 1,2");
+
+  Press(Card(0));
+  MoveMouse(Cell(1, 3));
+  EXPECT_EQ(Preview(1, 2), "blocked");
+  EXPECT_EQ(Preview(1, 3), "fits");
+  MoveMouse(Cell(2, 4));
+  EXPECT_EQ(Preview(2, 4), "blocked") << "it reaches over the edge";
+  EXPECT_EQ(Preview(1, 3), "");
+  EXPECT_THAT(Hint(), HasSubstr("单刀斩法"));
+  Release();
+  EXPECT_THAT(hero->Skills, ElementsAre(blade));
+  EXPECT_EQ(Preview(2, 4), "");
+
+  Press(Card(0));
+  Click(Cell(2, 3), Qt::RightButton);
+  EXPECT_EQ(Preview(3, 3), "fits");
+  Release();
+  EXPECT_EQ(CellsOf(blade), "1,3 2,3 3,3");
+  EXPECT_THAT(mixer->played, testing::Contains("放入技能.mp3"));
+  EXPECT_EQ(Find("ballInfo").Children().front()["CountText"].Text(), "3");
+}
+
+TEST_F(SkillBoardTest, ASkillIsLiftedAsItLayAndTurnsAboutTheCellThatIsHeld) {
+  const auto snake = Give("青蛇掌");
+  OpenSheet();
+  Press(Card(0));
+  MoveMouse(Cell(1, 2));
+  KeyDown(Qt::Key_T);
+  KeyUp(Qt::Key_T);
+  Release();
+  ASSERT_EQ(CellsOf(snake), "1,1 1,2 2,2");
+
+  Click(Cell(2, 2));
+  Step(0.6);
+  EXPECT_TRUE(hero->IsSkillEquipped(snake)) << "a click is no hold";
+
+  Press(Cell(2, 2));
+  Step(0.6);
+  EXPECT_THAT(hero->EquippedSkills, IsEmpty());
+  Release();
+  EXPECT_EQ(CellsOf(snake), "1,1 1,2 2,2");
+
+  Press(Cell(2, 2));
+  MoveMouse(Cell(2, 3));
+  Click(Cell(2, 3), Qt::RightButton);
+  Release();
+  EXPECT_EQ(CellsOf(snake), "1,4 2,3 2,4");
+
+  Drag(Cell(2, 3), "skillContainer");
+  EXPECT_THAT(hero->Skills, ElementsAre(snake));
+  EXPECT_EQ(CellsOf(snake), "");
+}
+
+TEST_F(SkillBoardTest, AFingerCarriesASkillAboveItselfAndASecondTurnsIt) {
+  const auto blade = Give("单刀斩法");
+  OpenSheet();
+  TouchDown(Card(0));
+  TouchMove(Beneath(2, 3));
+  TouchDown("hintBox", 1);
+  TouchUp(1);
+  TouchUp();
+  EXPECT_EQ(CellsOf(blade), "1,3 2,3 3,3");
+
+  Tap(Cell(3, 3));
+  Step(0.2);
+  EXPECT_THAT(Hint(), HasSubstr("单刀斩法")) << "the hint outlasts the tap";
+  TouchDown(Cell(3, 3));
+  Step(0.2);
+  TouchUp();
+  EXPECT_EQ(CellsOf(blade), "1,3 2,3 3,3") << "a finger that has not moved puts it back";
+
+  TouchDown(Cell(3, 3));
+  TouchMove(Beneath(3, 2));
+  TouchDown("hintBox", 1);
+  TouchUp();
+  EXPECT_FALSE(Shows("hand")) << "the second finger does not hold on to it";
+  EXPECT_EQ(CellsOf(blade), "1,2 2,2 3,2");
+}
+
+TEST_F(SkillBoardTest, ALongBagScrollsByItsLaneButNotUnderADrag) {
+  for (const char* key : {"迅掌", "单刀斩法", "青蛇掌", "扫堂腿", "锯齿刀", "藤甲", "五行轮", "长蛇阵", "大椿", "吐纳"})
+    Give(key);
+  OpenSheet();
+  const SceneObject bag = Find("skillContainer");
+  TouchDrag(Card(5), Card(1).CanvasRect().center());
+  EXPECT_EQ(bag.Get("contentY").toDouble(), 0);
+  const QPointF lane(bag.CanvasRect().right() - 36, 800);
+  TouchDrag(lane, lane - QPointF(0, 300));
+  EXPECT_GT(bag.Get("contentY").toDouble(), 100);
+  EXPECT_EQ(hero->Skills.size(), 10u);
+}
+
+TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
+  Equip("迅掌");
+  const auto copy = Give("迅掌");
+  OpenSheet();
+  MoveMouse(Cell(1, 1));
+  MoveMouse(Cell(1, 2));
+  EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool());
+  EXPECT_THAT(Hint(), HasSubstr("迅掌"));
+  MoveMouse(Cell(2, 2));
+  EXPECT_FALSE(Cell(1, 1).Get("highlight").toBool());
+  EXPECT_EQ(Hint(), hero->EquippedXinfa->GetDesc());
+
+  Drag(Card(0), Cell(2, 2));
+  EXPECT_TRUE(ShowsText("无法重复放置"));
+  EXPECT_THAT(hero->Skills, ElementsAre(copy));
+}
+
+TEST_F(SkillBoardTest, TheCastingOrderIsRearrangedAndTheBoardCleared) {
+  const auto blade = Equip("单刀斩法");
+  const auto dog = Equip("小狗跟随");
+  const auto palm = Equip("迅掌");
+  const auto snake = Equip("青蛇掌");
+  OpenSheet();
+  Click("orderButton");
+  const auto rows = Find("equipSkill").Children();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FALSE(rows[0]["up"].IsActive());
+  EXPECT_FALSE(rows[2]["down"].IsActive());
+  EXPECT_THAT(rows[3]["skillName"].Text(), HasSubstr("小狗出击！"));
+  Click(rows[2]["up"]);
+  EXPECT_THAT(hero->EquippedSkills, ElementsAre(blade, dog, snake, palm));
+  Screenshot("PlayerPanel-order");
+
+  Click("closeOrder");
+  Click("clearSkillsButton");
+  EXPECT_EQ(Find("skillContainer").Children().size(), 4u);
+  EXPECT_EQ(Cell(1, 1).Text(), "");
+}
+
+TEST_F(SkillBoardTest, CellsAreOpenedNextToTheBoardOnly) {
+  const auto blade = Equip("单刀斩法");
+  OpenSheet();
+  Task<> expansion = GameWindows::ExpandDantian(hero, 2);
+  StepFrames();
+  Screenshot("ExpandXinfaPanel");
+  Drag(Card(0), Cell(2, 2));
+  Drag(Card(0), Cell(0, 1));
+  EXPECT_THAT(hero->Dantian.ExpandedBlocksPos, ElementsAre(GridPos{1, 0}));
+
+  Press(Cell(1, 1));
+  Step(0.6);
+  Release();
+  EXPECT_TRUE(hero->IsSkillEquipped(blade)) << "the sheet beneath hears nothing of this board";
+  EXPECT_TRUE(Shows("dialogText"));
+  ClickText("确认");
+
+  TouchDrag(Card(0), Beneath(2, 5));
+  StepFrames();
+  EXPECT_TRUE(ShowsText("扩展心法成功！"));
+  ClickText("取消");
+  EXPECT_FALSE(expansion.IsPending());
+  EXPECT_FALSE(IsOpen<ExpandXinfaPanel>());
+  EXPECT_TRUE(hero->Dantian.IsBlockEmpty(2, 5));
+}
+
+TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
+  Task<> left = GameWindows::ExpandDantian(hero, 1);
+  Click("backButton");
+  EXPECT_FALSE(left.IsPending());
+
+  for (const auto* block : hero->Dantian.GetAllCanExpandBlocks())
+    hero->Dantian.TryExpandDantian({{block->Y, block->X}, nullptr, BlockShape("X")});
+  Task<> full = GameWindows::ExpandDantian(hero, 1);
+  EXPECT_TRUE(ShowsText("丹田已满！"));
+  ClickText("确认");
+  EXPECT_FALSE(full.IsPending());
+}
+
+TEST_F(SkillBoardTest, TheEditorWindowShowsEquipmentAndTellsOfATappedCard) {
+  RogueLikeManager::Instance().CurrentLayer = 3;
+  Equip("青蛇掌");
+  Equip("藤甲");
+  const auto sword = Give("秋水剑");
+  Give("扫堂腿", 2);
+  auto& window = Open<DantianUI>(DantianUI::kLayout);
+  window.Show(hero);
+  Task<> start = window.WaitForClickStartBattle();
+  EXPECT_TRUE(ShowsText("第3层"));
+
+  Tap(Card(1));
+  Screenshot("SkillInfoBox");
+  ClickText("确认");
+  Drag(Card(0), Cell(2, 3));
+  EXPECT_EQ(Find("weaponItem").Text(), sword->GetShowName());
+  Step(0.3);
+  Screenshot("DantianPanel");
+  Drag(Cell(2, 3), "skillContainer");
+  EXPECT_EQ(Find("weaponItem").Text(), "");
+
+  Click("startBattleButton");
+  EXPECT_FALSE(start.IsPending());
+  EXPECT_FALSE(IsOpen<DantianUI>());
+}
+
+}  // namespace
+}  // namespace kalvor
