@@ -1,8 +1,13 @@
 #include "ui/setup/setup_windows.hpp"
 
+#include "app/main_procedure.hpp"
+#include "app/start_game.hpp"
 #include "data/global_save_data.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "rules/setup/deck_setup.hpp"
+#include "run/map_game_manager.hpp"
 #include "support/screen/shipped_screen.hpp"
+#include "support/scripted_map_view.hpp"
 #include "ui/title/start_panel.hpp"
 
 namespace kalvor {
@@ -32,9 +37,18 @@ class SetupWindowsTest : public ShippedScreenTest {
   GlobalSaveData& record = GlobalSaveData::Instance();
 };
 
-TEST_F(SetupWindowsTest, TheThreeWindowsLeadForthAndBackIntoARun) {
-  Task<bool> created = SetUpNewRun(windows);
+TEST_F(SetupWindowsTest, TheTitleLeadsForthAndBackThroughTheThreeWindowsIntoARun) {
+  Publisher::Install(std::make_shared<LocalPublisher>());
+  ScriptedMapView view;
+  SceneManager::Register(MainProcedure::kScene, nullptr);
+  StartGame(std::make_shared<SetupWindows>());
+  MapGameManager::Instance().SetMapGameUIOpener([&] { return &view; });
+  StepFrames();
+  Click("login");
+  Click("start");
   Click(FindText("感谢大家游玩我们的游戏"));
+  Click("back");
+  Click("start");
   Click("confirm");
   Tap("back");
   EXPECT_FALSE(ShowsText("感谢大家游玩我们的游戏"));
@@ -48,10 +62,10 @@ TEST_F(SetupWindowsTest, TheThreeWindowsLeadForthAndBackIntoARun) {
   FillDeck();
   Tap("confirm");
 
-  ASSERT_TRUE(created.IsDone());
-  EXPECT_TRUE(created.Result());
+  StepUntil([] { return MapGameManager::Instance().IsRunning(); });
   EXPECT_EQ(GameRuntimeData::Instance().Zhujue()->PlayerName, Tables().TbSelectRole.DataList()[1].Name);
-  EXPECT_THAT(UIManager::Root().Children(), IsEmpty());
+  EXPECT_FALSE(Shows("deck"));
+  MapGameManager::Instance().Reset();
 }
 
 TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {

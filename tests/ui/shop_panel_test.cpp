@@ -3,6 +3,7 @@
 #include "rules/game_windows.hpp"
 #include "rules/shop/shop_logic.hpp"
 #include "support/screen/shipped_screen.hpp"
+#include "ui/role/player_panel.hpp"
 
 namespace kalvor {
 namespace {
@@ -62,6 +63,17 @@ TEST_F(ShopPanelTest, ARefreshCostsItsFeeAndGoesToTheNewGoods) {
   EXPECT_GT(RowCount(), 6u);
   Click("refresh");
   EXPECT_TRUE(ShowsText("金钱不足"));
+}
+
+TEST_F(ShopPanelTest, TheCharacterPanelLeadsBackToTheGoods) {
+  const Task<> visit = Enter(Goods());
+  Click("switch");
+  Click("dantian");
+  EXPECT_TRUE(IsOpen<PlayerPanel>());
+  Click("backButton");
+  StepFrames();
+  EXPECT_TRUE(Shows("buy"));
+  EXPECT_GT(RowCount(), 6u);
 }
 
 TEST_F(ShopPanelTest, ThePawnshopAllowsThreeGambles) {

@@ -1,6 +1,8 @@
 #include "ui/shop/shop_panel.hpp"
 
+#include "data/game_runtime_data.hpp"
 #include "rules/models/shop_visit.hpp"
+#include "ui/role/player_panel.hpp"
 #include "ui/shop/shop_shelf.hpp"
 
 namespace kalvor {
@@ -15,7 +17,7 @@ Task<> ShopPanel::ShowShop(std::shared_ptr<ShopVisit> visit) {
   Part("switch").SetActive(visit_->CanSwitch());
   Part("refresh").SetActive(visit_->CanRefresh());
   BindTrading();
-  UIExtension::BindButton(Part("dantian"), [this] { OpenCharacterPanel(); });
+  UIExtension::BindButton(Part("dantian"), [this] { RunAsync([this] { return ArrangeBoard(); }); });
   UIExtension::BindButton(Part("close"), [this] {
     if (visit_->TryLeave()) left_.SetResult();
   });
@@ -43,7 +45,11 @@ void ShopPanel::SwitchTo(bool buying) {
   Draw();
 }
 
-void ShopPanel::OpenCharacterPanel() {}
+Task<> ShopPanel::ArrangeBoard() {
+  co_await PlayerPanel::Visit(GameRuntimeData::Instance().Zhujue());
+  // Skills may have been merged meanwhile, which leaves a sell list stale.
+  SwitchTo(true);
+}
 
 void ShopPanel::Draw() {
   Part("money").SetText(visit_->MoneyText());

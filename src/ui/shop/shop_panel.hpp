@@ -26,7 +26,7 @@ class ShopPanel : public UIWindow {
   void OnSpawn() override;
   void BindTrading();
   void SwitchTo(bool buying);
-  void OpenCharacterPanel();
+  Task<> ArrangeBoard();
   void Draw();
   void Draw(const PawnshopVisit& visit);
 

@@ -9,7 +9,7 @@ PointerArea {
     property bool hasShape: false
     readonly property bool hasIcon: icon.address !== ""
     readonly property bool isBrief: description.text.replace(/<[^>]*>/g, "").length <= 24
-    readonly property bool isWordy: description.text.length > 60
+    readonly property bool isWordy: height < 700 || description.text.length > 48 || description.text.split("\n").length > 3
 
     implicitWidth: 400
     implicitHeight: 680
