@@ -91,8 +91,10 @@ void DragBlockContainer::ShowPreview() const {
   board_.ResetColor();
   const std::vector<GridPos> cells = CoveredCells();
   const auto isFree = [this](GridPos cell) { return board_.IsPositionEmpty(cell); };
+  const bool refused = !cells.empty() && CanPlace && !CanPlace(Request());
+  hand_.Set("refused", refused);
   // A refusal that no one cell is to blame for, such as reaching over the edge, marks them all.
-  const bool refusedWhole = std::ranges::all_of(cells, isFree) && CanPlace && !CanPlace(Request());
+  const bool refusedWhole = refused && std::ranges::all_of(cells, isFree);
   for (const GridPos cell : cells) board_.SetCellColor(cell, isFree(cell) && !refusedWhole);
 }
 

@@ -30,6 +30,8 @@ TEST_F(SkillBoardTest, TheMouseCarriesTurnsPreviewsAndDropsASkill) {
   MoveMouse(Cell(1, 3));
   EXPECT_EQ(Preview(1, 2), "blocked");
   EXPECT_EQ(Preview(1, 3), "fits");
+  Step(0.2);
+  Screenshot("PlayerPanel-blocked");
   MoveMouse(Cell(2, 4));
   EXPECT_EQ(Preview(2, 4), "blocked") << "it reaches over the edge";
   EXPECT_EQ(Preview(1, 3), "");
@@ -207,7 +209,7 @@ TEST_F(SkillBoardTest, TheEditorWindowShowsEquipmentAndTellsOfATappedCard) {
   EXPECT_TRUE(ShowsText("第3层"));
 
   Tap(Card(1));
-  Screenshot("SkillInfoBox");
+  Screenshot("SkillInfoBox-card");
   ClickText("确认");
   Drag(Card(0), Cell(2, 3));
   EXPECT_EQ(Find("weaponItem").Text(), sword->GetShowName());

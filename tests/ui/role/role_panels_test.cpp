@@ -83,9 +83,11 @@ TEST_F(RolePanelsTest, ALateSheetFitsEveryScreen) {
   for (const auto* block : hero->Dantian.GetAllCanExpandBlocks())
     hero->Dantian.TryExpandDantian({{block->Y, block->X}, nullptr, BlockShape("X")});
   for (const char* key : {"崩山撞", "火龙出水", "青蛇掌", "麦浪", "温玉佩", "迅掌"}) Equip(key);
-  for (const char* key : {"锯齿刀", "五行轮", "残阳如血", "长蛇阵", "纤夫号子", "武侯真经上", "大椿", "藤甲", "一线天"})
-    Give(key);
+  Give("锯齿刀");
+  Give("单刀斩法2", 3);
   Give("扫堂腿", 2);
+  for (const char* key : {"藤甲", "五行轮", "残阳如血", "长蛇阵", "纤夫号子", "武侯真经上", "大椿", "一线天"})
+    Give(key);
   for (const char* key : {"同舟共济", "如影随形", "黑旋风之怒", "恃强凌弱"}) hero->AddTalent(key);
   OpenSheet();
   Press(Card(0));

@@ -27,7 +27,7 @@ Item {
         anchors.fill: cell.preview !== "" ? parent : image
         visible: cell.highlight || cell.inviting || cell.preview !== ""
         radius: cell.pitch * 0.12
-        color: cell.preview === "fits" ? "#C070C79A" : cell.preview === "blocked" ? "#A0E8907F" : cell.inviting ? "#90FFE9A8" : "#38FFF3C8"
+        color: cell.preview === "fits" ? "#C070C79A" : cell.preview === "blocked" ? "#A0E8907F" : cell.inviting ? "#28FFE9A8" : "#38FFF3C8"
         border.color: cell.preview === "fits" ? "#2C6B50" : cell.preview === "blocked" ? "#8E2217" : cell.inviting ? "#D9962B" : "#FFDF8A"
         border.width: 4
     }

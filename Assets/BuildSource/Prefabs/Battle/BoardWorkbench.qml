@@ -117,6 +117,13 @@ Item {
         objectName: "dragBlockContainer"
         property bool dragging: false
 
-        Item { objectName: "hand"; visible: drag.dragging; opacity: 0.94; CellGrid { objectName: "piece" } }
+        Item {
+            objectName: "hand"
+            property bool refused: false  // then the marks beneath show through
+
+            visible: drag.dragging
+            opacity: refused ? 0.35 : 0.96
+            CellGrid { objectName: "piece" }
+        }
     }
 }

@@ -32,9 +32,16 @@ Card {
         x: face.width + 10
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: 2
 
-        Label { objectName: "skillName"; width: parent.width; markup: card.text }
+        RichText {
+            readonly property int letters: card.text.replace(/<[^>]*>/g, "").length
+            objectName: "skillName"
+            width: parent.width
+            markup: letters > 11 ? card.text.replace("(", "\n(") : card.text
+            font.pixelSize: letters > 9 ? Theme.smallText : letters > 8 ? 28 : Theme.bodyText
+            lineHeight: 1
+        }
         Row {
             spacing: 12
             Label { text: "★".repeat(card.stars); color: Theme.gold; font.pixelSize: Theme.smallText }

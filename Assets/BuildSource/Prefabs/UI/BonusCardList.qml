@@ -6,7 +6,7 @@ import Kit
 ScrollList {
     id: list
     property int count: 0
-    readonly property int cardWidth: count <= 4 ? 420 : 356
+    property int cardWidth: count <= 4 ? 420 : 356
 
     objectName: "cards"
     columns: Math.max(1, Math.min(count, 5))

@@ -4,6 +4,7 @@ import Kit
 // What the choice windows share: cards on a darkened screen, a title over them and a way out beneath.
 WindowLayout {
     property string advice
+    property alias cardWidth: cards.cardWidth
     property alias closeButton: close
     readonly property alias count: cards.count
 
