@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "battle/fwd.hpp"
+#include "data/fwd.hpp"
+#include "engine/scene/ui_window_base.hpp"
+
+// The widgets that tell a battle in words.
+namespace kalvor {
+
+// The address of the fighter's medallion.
+std::string PortraitOf(const BattleRole& role);
+
+// Names the skill being cast; its layout is Battle/SkillBanner.
+class SkillBanner : public UIWindowWidget {
+ public:
+  void Announce(const BattleRole& caster, const SkillInstance& skill);
+  void Withdraw() { Object().SetActive(false); }
+
+ protected:
+  void OnSpawn() override { Withdraw(); }
+};
+
+// Keeps its newest line in sight; its layout is Battle/BattleLog.
+class BattleLog : public UIWindowWidget {
+ public:
+  static constexpr int kMostLines = 200;
+
+  // A full log starts afresh.
+  void Append(std::string_view line);
+  void Clear();
+
+ private:
+  int lineCount_ = 0;
+};
+
+}  // namespace kalvor

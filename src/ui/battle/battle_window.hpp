@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "battle/battle_result.hpp"
+#include "battle/battle_ui.hpp"
+#include "engine/scene/ui_window.hpp"
+
+namespace kalvor {
+
+class BattleLog;
+class BattlePos;
+class BattleRoleView;
+class BattleSession;
+class SkillBanner;
+class SpeedBar;
+
+// The battle of the tile map. It serves one battle, whose pace its animations set.
+class BattleUI : public UIWindow, public IBattleUI {
+ public:
+  static constexpr std::string_view kTypeName = "BattleUI";
+  static constexpr char kLayout[] = "BattlePanel";
+
+  bool NeedCenterUI() const override { return false; }
+
+  // Fights and settles. Closing the window ends both.
+  Task<BattleResultInfo> ShowBattle(std::shared_ptr<BattleSession> session);
+  // Practice against a fixed opponent: nothing is settled, and the window stays open.
+  void StartBattle(MapPlayerPtr player);
+
+  // Raises for a fighter that holds no slot.
+  BattlePos& GetBattlePos(const BattleRole& role) const;
+  bool IsAllRoleEnter() const;
+
+  Task<> WaitNextStep() override;
+  Task<> InitBattleUI() override;
+  Task<> DebugLog(std::string log) override;
+  Task<> UseSkill(BattleRolePtr role, SkillInstancePtr skill, RoleValueChange changeValues, int targetPos,
+                  std::function<void()> hitCallback) override;
+  Task<> TaskDamage(BattleRolePtr role, RoleValueChange changeValues) override;
+  Task<> ChangeHp(BattleRolePtr role, int hp) override;
+  Task<> ChangeMp(BattleRolePtr role, int mp) override;
+  Task<> ChangeHuDun(BattleRolePtr role, int hudun) override;
+  Task<> RoleDie(BattleRolePtr role) override;
+  Task<> RoleEnter(BattleRolePtr role) override;
+  Task<> RoleDodge(BattleRolePtr role) override;
+  Task<> UpdateSp() override;
+
+ protected:
+  void OnSpawn() override;
+  void Update() override;
+
+ private:
+  using Slots = std::array<BattlePos*, kFieldSlots>;
+
+  const Slots& Side(bool isPlayer) const { return isPlayer ? playerSlots_ : enemySlots_; }
+  int TimeScale() const { return Object().Get("timeScale").toInt(); }
+  int SlotOf(const BattleRole& role) const;
+  BattleRoleView& ViewOf(const BattleRole& role) const;
+  std::vector<BattleRoleView*> Views() const;
+
+  void SetScene(std::shared_ptr<BattleSession> session);
+  void Field(const BattleRolePtr& role);
+  SceneObject TargetOf(const BattleRole& caster, const SkillInstance& skill, int targetPos) const;
+  Task<> ShowVerdict();
+  void RefreshButtons();
+
+  std::shared_ptr<BattleSession> session_;
+  Slots playerSlots_{};
+  Slots enemySlots_{};
+  SpeedBar* speedBar_ = nullptr;
+  SkillBanner* banner_ = nullptr;
+  BattleLog* log_ = nullptr;
+};
+
+}  // namespace kalvor
