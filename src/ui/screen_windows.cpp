@@ -7,6 +7,7 @@
 #include "ui/dice/property_check_panel.hpp"
 #include "ui/role/player_panel.hpp"
 #include "ui/shop/shop_panel.hpp"
+#include "ui/battle/battle_window.hpp"
 #include "ui/show_window.hpp"
 
 namespace kalvor {
@@ -47,8 +48,8 @@ Task<> ScreenWindows::ShowBattlePreparation(std::shared_ptr<BattlePreparation> p
 
 // --- Battles
 
-Task<BattleResultInfo> ScreenWindows::ShowBattle(std::shared_ptr<BattleSession>) {
-  throw std::logic_error("No such window.");
+Task<BattleResultInfo> ScreenWindows::ShowBattle(std::shared_ptr<BattleSession> session) {
+  return ShowLayoutFor(BattleUI::kLayout, &BattleUI::ShowBattle, std::move(session));
 }
 
 }  // namespace kalvor

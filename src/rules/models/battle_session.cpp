@@ -34,10 +34,7 @@ Task<BattleResultInfo> BattleSession::Run(IBattleUI& ui, int timeScale) {
   const auto self = shared_from_this();
   timeScale_ = timeScale;
   GameClock::SetTimeScale(static_cast<float>(timeScale));
-  const ScopeExit normalSpeed([this] {
-    started_ = false;
-    GameClock::SetTimeScale(1);
-  });
+  const ScopeExit end([this] { Abandon(); });
   const BattleResultInfo result = co_await Fight(ui);
   co_await BattleResultLogic::ProcessBattleResult(enemyRoles_, bonusFunc_, result);
   co_return result;
@@ -47,7 +44,13 @@ Task<BattleResultInfo> BattleSession::Fight(IBattleUI& ui) {
   const auto self = shared_from_this();
   manager_->InitBattle(players_, enemies_, ui);
   started_ = true;
-  co_return co_await manager_->MainLoop();
+  co_return co_await fight_.Run([this] { return manager_->MainLoop(); });
+}
+
+void BattleSession::Abandon() {
+  started_ = false;
+  GameClock::SetTimeScale(1);
+  fight_.Cancel();
 }
 
 void BattleSession::ToggleSpeed() {

@@ -30,6 +30,9 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
   // The fight alone, for practice: no settlement and no change of speed.
   Task<BattleResultInfo> Fight(IBattleUI& ui);
 
+  // For a window that closes early: cancels the fight, which would go on calling it, and sets the speed to 1.
+  void Abandon();
+
   // These do nothing before the fight has begun, or after Run has ended.
   void ToggleSpeed();
   void TogglePause();
@@ -50,6 +53,7 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
   std::shared_ptr<BattleManager> manager_;
   int timeScale_ = kBattleTimeScale;
   bool started_ = false;
+  TaskGroup fight_;
 };
 
 }  // namespace kalvor

@@ -3,6 +3,8 @@
 #include "battle/battle_role.hpp"
 #include "config/records/roles.hpp"
 #include "data/skill_instance.hpp"
+#include "engine/core/text.hpp"
+#include "engine/scene/resource_loader.hpp"
 #include "engine/scene/tween.hpp"
 
 namespace kalvor {

@@ -4,26 +4,23 @@
 
 #include "battle/fwd.hpp"
 #include "data/fwd.hpp"
-#include "engine/scene/ui_window_base.hpp"
+#include "engine/scene/component.hpp"
 
-// The widgets that tell a battle in words.
+// The parts of a window that tell a battle in words.
 namespace kalvor {
 
 // The address of the fighter's medallion.
 std::string PortraitOf(const BattleRole& role);
 
 // Names the skill being cast; its layout is Battle/SkillBanner.
-class SkillBanner : public UIWindowWidget {
+class SkillBanner : public Component {
  public:
   void Announce(const BattleRole& caster, const SkillInstance& skill);
   void Withdraw() { Object().SetActive(false); }
-
- protected:
-  void OnSpawn() override { Withdraw(); }
 };
 
 // Keeps its newest line in sight; its layout is Battle/BattleLog.
-class BattleLog : public UIWindowWidget {
+class BattleLog : public Component {
  public:
   static constexpr int kMostLines = 200;
 

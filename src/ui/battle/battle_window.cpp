@@ -46,9 +46,9 @@ void BattleUI::OnSpawn() {
     playerSlots_[slot] = Part(Format("playerPos{0}", slot)).AddComponent<BattlePos>(slot);
     enemySlots_[slot] = Part(Format("enemyPos{0}", slot)).AddComponent<BattlePos>(slot);
   }
-  speedBar_ = RegisterWidget<SpeedBar>(Part("speedBar"));
-  banner_ = RegisterWidget<SkillBanner>(Part("skillMessage"));
-  log_ = RegisterWidget<BattleLog>(Part("LogFrame"));
+  speedBar_ = Part("speedBar").AddComponent<SpeedBar>();
+  banner_ = Part("skillMessage").AddComponent<SkillBanner>();
+  log_ = Part("LogFrame").AddComponent<BattleLog>();
 
   const auto bind = [this](const char* button, void (BattleSession::*toggle)()) {
     UIExtension::BindButton(Part(button), [this, toggle] {
@@ -59,6 +59,10 @@ void BattleUI::OnSpawn() {
   };
   bind("timeButton", &BattleSession::ToggleSpeed);
   bind("pauseButton", &BattleSession::TogglePause);
+}
+
+void BattleUI::OnDespawn() {
+  if (session_) session_->Abandon();
 }
 
 // The battle lifts a pause that was asked for during its opening.
@@ -143,7 +147,7 @@ SceneObject BattleUI::TargetOf(const BattleRole& caster, const SkillInstance& sk
 
 Task<> BattleUI::WaitNextStep() {
   for (BattleRoleView* view : Views()) view->RefreshBars();
-  return {};
+  return UpdateSp();
 }
 
 Task<> BattleUI::InitBattleUI() {

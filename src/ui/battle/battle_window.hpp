@@ -24,7 +24,7 @@ class BattleUI : public UIWindow, public IBattleUI {
 
   bool NeedCenterUI() const override { return false; }
 
-  // Fights and settles. Closing the window ends both.
+  // Fights and settles. Closing the window ends the fight and cancels the task.
   Task<BattleResultInfo> ShowBattle(std::shared_ptr<BattleSession> session);
   // Practice against a fixed opponent: nothing is settled, and the window stays open.
   void StartBattle(MapPlayerPtr player);
@@ -49,6 +49,7 @@ class BattleUI : public UIWindow, public IBattleUI {
 
  protected:
   void OnSpawn() override;
+  void OnDespawn() override;
   void Update() override;
 
  private:

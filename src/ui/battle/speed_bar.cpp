@@ -3,6 +3,8 @@
 #include "battle/battle_loop.hpp"
 #include "battle/battle_role.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/core/text.hpp"
+#include "engine/scene/resource_loader.hpp"
 #include "engine/scene/tween.hpp"
 #include "ui/battle/battle_report.hpp"
 

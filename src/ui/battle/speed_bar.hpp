@@ -4,7 +4,7 @@
 #include <array>
 
 #include "battle/fwd.hpp"
-#include "engine/scene/ui_window_base.hpp"
+#include "engine/scene/component.hpp"
 
 namespace kalvor {
 
@@ -22,7 +22,7 @@ class SpItemUI : public Component {
 };
 
 // All gauges on one track; its layout is Battle/SpeedBar.
-class SpeedBar : public UIWindowWidget {
+class SpeedBar : public Component {
  public:
   void Clear();
   // An earlier marker of that slot stays where it is.

@@ -8,6 +8,7 @@ Item {
     property bool isLeft
     property int slot
     property real stature: 250
+    readonly property bool inBackRow: slot % 2 === 1  // its bars hang overhead, clear of the front row
     property bool acting: false
     readonly property color tint: isLeft ? Theme.indigo : Theme.cinnabar
 
@@ -22,7 +23,7 @@ Item {
     }
     Item {
         objectName: "plate"
-        x: -104; y: 14; width: 208; height: 88
+        x: -104; y: view.inBackRow ? -Math.min(view.stature + 14, 330) - height : 14; width: 208; height: 88
 
         Rectangle {
             anchors.fill: parent
@@ -59,7 +60,7 @@ Item {
         Bar { objectName: "mpSlider"; x: 5; y: 62; width: parent.width - 10; height: 12; color: "#5C9BD6" }
         Bar { id: shield; objectName: "hudunSlider"; x: 5; y: 73; width: parent.width - 10; height: 11; color: "#E0BC6E" }
         Rectangle {
-            x: view.isLeft ? -8 : parent.width + 8 - width; y: -30
+            x: view.isLeft ? 0 : parent.width - width; y: -30
             width: shieldText.width + 16; height: 30; radius: 8
             visible: shield.value >= 1
             color: "#E0BC6E"
@@ -67,5 +68,5 @@ Item {
             Label { id: shieldText; anchors.centerIn: parent; text: "盾" + Math.round(shield.value); font.pixelSize: Theme.smallText }
         }
     }
-    Item { objectName: "hudContainer"; y: -view.stature * 0.95 }
+    Item { objectName: "hudContainer"; y: -Math.min(view.stature * (view.inBackRow ? 0.55 : 0.95), 400) }
 }

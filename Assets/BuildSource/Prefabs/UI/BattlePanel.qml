@@ -18,7 +18,7 @@ WindowLayout {
 
     windowClass: "BattleUI"
 
-    // A fighter's feet. The slots zigzag away from the middle, so that nobody hides another's bars.
+    // A fighter's feet. The slots zigzag away from the middle, so that nobody hides another.
     component Slot: Item {
         required property int index
         property int side
@@ -58,7 +58,7 @@ WindowLayout {
     }
     SkillBanner {
         objectName: "skillMessage"
-        y: 186 + (parent.height - 1080) * 0.3
+        y: 196 + (parent.height - 1080) * 0.3
         anchors.horizontalCenter: parent.horizontalCenter
     }
     BattleLog {
