@@ -1,5 +1,6 @@
 #include "ui/screen_windows.hpp"
 
+#include "ui/battle/battle_window.hpp"
 #include "ui/battle/expand_xinfa_panel.hpp"
 #include "ui/choices/select_bonus_panel.hpp"
 #include "ui/choices/select_item_panel.hpp"
@@ -7,7 +8,6 @@
 #include "ui/dice/property_check_panel.hpp"
 #include "ui/role/player_panel.hpp"
 #include "ui/shop/shop_panel.hpp"
-#include "ui/battle/battle_window.hpp"
 #include "ui/show_window.hpp"
 
 namespace kalvor {

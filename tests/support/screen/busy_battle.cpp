@@ -31,7 +31,7 @@ Task<BattleResultInfo> OpenBusyBattle(int fightersASide) {
   InstallGameLogic();
   InstallWindows();
   GameRuntimeData::CreateNew(GameRuntimeData::kDefaultHero);
-  const auto players = MakeTeam({"红绡", "燕捕头", "哑僧", "阿篙", "铁婶"}, fightersASide);
+  const auto players = MakeTeam({"朱砂娘", "燕捕头", "哑僧", "阿篙", "铁婶"}, fightersASide);
   players.front()->AddTalent("小狗跟随");
   const auto enemies = MakeTeam({"江湖刀客", "毒道人", "猛虎", "杀手", "土匪精英"}, fightersASide);
   return GameWindows::StartBattle(players, enemies, "");

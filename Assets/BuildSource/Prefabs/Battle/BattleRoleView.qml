@@ -12,7 +12,7 @@ Item {
     property bool acting: false
     readonly property color tint: isLeft ? Theme.indigo : Theme.cinnabar
 
-    PointerArea { objectName: "pressArea"; x: -90; y: -view.stature; width: 180; height: view.stature + 96 }
+    PointerArea { objectName: "pressArea"; x: -90; y: -view.stature - (view.inBackRow ? 96 : 0); width: 180; height: view.stature + 96 }
     Item { objectName: "characterContainer" }
     PointerArea {
         objectName: "sprite"

@@ -22,8 +22,8 @@ Item {
         }
     }
 
-    width: 860
-    height: 88
+    width: 800
+    height: 80
     visible: false
     opacity: reveal
 
@@ -40,7 +40,7 @@ Item {
     Picture {
         x: banner.isPlayer ? name.x - width - 24 : name.x + name.width + 24
         anchors.verticalCenter: parent.verticalCenter
-        width: 112; height: 112
+        width: 104; height: 104
         address: banner.portrait
         mirror: !banner.isPlayer
     }

@@ -58,7 +58,7 @@ WindowLayout {
     }
     SkillBanner {
         objectName: "skillMessage"
-        y: 196 + (parent.height - 1080) * 0.3
+        y: 186 + (parent.height - 1080) * 0.3
         anchors.horizontalCenter: parent.horizontalCenter
     }
     BattleLog {
