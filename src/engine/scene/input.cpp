@@ -84,6 +84,7 @@ bool WasPointerPressed(Qt::MouseButton button) { return Current().buttons.presse
 bool WasPointerReleased(Qt::MouseButton button) { return Current().buttons.released.contains(button); }
 std::span<const Touch> Touches() { return Current().touches; }
 double WheelDelta() { return Current().wheel; }
+bool IsAnythingDown() { return !Current().keys.down.isEmpty() || !Current().buttons.down.isEmpty(); }
 bool IsKeyDown(Qt::Key key) { return Current().keys.down.contains(key); }
 bool WasKeyPressed(Qt::Key key) { return Current().keys.pressed.contains(key); }
 bool WasKeyReleased(Qt::Key key) { return Current().keys.released.contains(key); }

@@ -35,6 +35,8 @@ std::span<const Touch> Touches();
 // In notches, positive away from the player.
 double WheelDelta();
 
+// Any key, button or finger.
+bool IsAnythingDown();
 bool IsKeyDown(Qt::Key key);
 bool WasKeyPressed(Qt::Key key);
 bool WasKeyReleased(Qt::Key key);

@@ -1,0 +1,102 @@
+#include "map_view/hud/status_panels.hpp"
+
+#include <limits>
+
+#include "config/tables.hpp"
+#include "data/experience.hpp"
+#include "data/game_event_id.hpp"
+#include "engine/scene/ui_extension.hpp"
+#include "map_view/hud/hint_panel.hpp"
+#include "run/map_game_manager.hpp"
+#include "ui/ui_tools.hpp"
+
+namespace kalvor {
+namespace {
+
+constexpr int kRoundCheckPoints[] = {1, 30, 70, 120};
+constexpr int kLastRound = 120;
+
+constexpr std::pair<RoleProperty, const char*> kShownAttributes[] = {{RoleProperty::Bili, "臂力"},
+                                                                     {RoleProperty::Shenfa, "身法"},
+                                                                     {RoleProperty::Gengu, "根骨"},
+                                                                     {RoleProperty::Wuxing, "悟性"},
+                                                                     {RoleProperty::Fuyuan, "福缘"}};
+
+void Fill(const SceneObject& bar, int value, int maximum) {
+  bar.Set("value", value).Set("maximum", maximum).SetText(Format("{0}/{1}", value, maximum));
+}
+
+std::string Describe(const TaskInstance& task) {
+  std::string desc = task.TaskDesc;
+  for (std::size_t i = 0; i < task.TaskDescKeys.size(); ++i)
+    desc = ReplaceAll(desc, "{" + ToText(i) + "}", TaskInstance::GetParam(task.TaskDescKeys[i]));
+  return desc;
+}
+
+}  // namespace
+
+void StatusPanel::OnSpawn() {
+  for (const auto& [property, name] : kShownAttributes)
+    HintPanel::Explain(Part("attributes").Add().SetName(name), name, EnumExtensions::GetAttrDesc(property));
+  UIExtension::BindButton(Part("life"), [] {
+    UITools::ShowMessage("生命值为0时，游戏结束", Format("当前生命值：{0}", MapGameManager::GameData().LifeCount));
+  });
+}
+
+void StatusPanel::Refresh(const MapPlayer& hero) {
+  Part("portrait").Set("avatar", hero.Data().Avatar);
+  Part("name").SetText(hero.PlayerName);
+  Part("level").SetText(Format("Lv.{0}", hero.Level));
+  Part("money").SetText(ToText(hero.Money()));
+  Part("life").Set("count", MapGameManager::GameData().LifeCount);
+  for (const auto& [property, name] : kShownAttributes) Part(name).SetText(ToText(hero.GetFinalAttribute(property)));
+  RefreshBars(hero);
+  RefreshBuffs(hero);
+}
+
+void StatusPanel::RefreshBars(const MapPlayer& hero) {
+  Fill(Part("health"), hero.Health, hero.MaxHealth());
+  Fill(Part("mp"), hero.Mp, hero.MaxMp());
+  const int needed = Helpers::GetExperienceToNextLevel(hero.Level, hero);
+  if (needed == std::numeric_limits<int>::max())
+    Part("exp").Set("value", 1).Set("maximum", 1).SetText("MAX");
+  else
+    Fill(Part("exp"), hero.Exp, needed);
+}
+
+void StatusPanel::RefreshBuffs(const MapPlayer& hero) {
+  std::vector<std::pair<std::string, int>> buffs(hero.Buffs.begin(), hero.Buffs.end());
+  if (buffs == shownBuffs_) return;
+  shownBuffs_ = std::move(buffs);
+  Part("buffs").ClearChildren();
+  for (const auto& [key, rounds] : shownBuffs_) {
+    const cfg::MapBuff& buff = ConfigTables::Tables().TbMapBuff.Get(key);
+    const std::string text = Format("剩余回合：{0}\n{1}", rounds, buff.Desc);
+    const SceneObject entry = Part("buffs").Add().Set("title", buff.Name).SetText(ToText(rounds));
+    entry.On(PointerEventType::Enter, [name = buff.Name, text] { UITools::ShowHint(name, text); });
+  }
+}
+
+void QuestPanel::OnSpawn() { AddUIEvent(GameEventID::OnTaskStatusChanged, this, &QuestPanel::RefreshTask); }
+
+void QuestPanel::RefreshTask() {
+  std::string text;
+  for (const TaskInstancePtr& task : MapGameManager::GameData().Tasks)
+    text += task->TaskName + "\n" + Describe(*task) + "\n\n";
+  Object().SetText(text);
+}
+
+void BossProgress::BindHint(const SceneObject& bar) {
+  bar["bossBar"].On(PointerEventType::Enter,
+                    [] { UITools::ShowHint("胜利目标", "30、70、120回合各进行一次BOSS战，如果输了直接GAME OVER"); });
+}
+
+void BossProgress::Refresh(const SceneObject& bar) {
+  const int round = MapGameManager::CurrentRound();
+  bar["xun"].SetText(ToText(MapGameManager::CurrentXun()));
+  bar["round"].SetText(ToText(round));
+  bar["bossBar"].Set("value", static_cast<double>(round) / kLastRound);
+  for (const int point : kRoundCheckPoints) bar[ToText(point)].Set("reached", round >= point - 1);
+}
+
+}  // namespace kalvor

@@ -1,0 +1,18 @@
+#include "map_view/map_views.hpp"
+
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/ui_manager.hpp"
+#include "map_view/tile_map/tile_map_scene.hpp"
+#include "map_view/tile_map/tile_map_ui.hpp"
+
+namespace kalvor {
+
+void RegisterMapScenes() { SceneManager::Register(kTileMapScene, SetUpTileMapScene); }
+
+IMapGameUI* OpenMapView() {
+  if (SceneManager::ActiveSceneName() == kTileMapScene)
+    return UIManager::Instance().ShowWindow<TileMapUI>(TileMapUI::kLayout);
+  return nullptr;
+}
+
+}  // namespace kalvor

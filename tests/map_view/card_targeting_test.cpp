@@ -1,0 +1,106 @@
+#include "tile_map_fixture.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class CardTargetingTest : public TileMapTest {
+ protected:
+  void SetUp() override {
+    CommandManager::Instance().Register({{"记下", [this](CommandContext context, CommandArgs) {
+      targets.push_back(context.TargetLocation);
+      return Task<bool>(succeeds);
+    }}});
+    using enum MapCardEffectType;
+    const std::pair<const char*, MapCardEffectType> cards[] = {{"一点", Point}, {"三格", Three}, {"长街", Street}, {"自用", Self}};
+    for (const auto& [key, type] : cards)
+      tables.Add(cfg::MapCard{.Key = key, .ShowName = key, .EffectType = type, .Desc = "说明", .Commands = {{"记下", {}}}});
+    StartRun();
+    for (const auto& [key, type] : cards) hero->HandCards.push_back(std::make_shared<MapCardInstance>(key));
+    OpenMap();
+  }
+
+  void Aim(std::string_view card, int steps) {
+    ClickText(card);
+    MoveMouse(PointOf(steps));
+    Step(0.7);
+  }
+
+  std::vector<LocationInstance*> targets;
+  bool succeeds = true;
+};
+
+TEST_F(CardTargetingTest, TheAreaFollowsTheMouseAndAClickPlaysTheCardOnce) {
+  MoveMouse(FindText("三格"));
+  EXPECT_EQ(Hint(), "三格\n------------------\n说明");
+  Aim("一点", 2);
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(2));
+  EXPECT_THAT(Marked(Tiles::kEffectMarker), SizeIs(kRingLength - 1));
+  Aim("长街", 4);
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(3, 4, 5, 6));
+  Aim("三格", 3);
+  MoveMouse(PointOf(7));
+  Step(0.2);
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(6, 7, 8));
+
+  Click(PointOf(7));
+  Click(PointOf(7));
+  EXPECT_THAT(targets, ElementsAre(&CellAt(7)));
+  EXPECT_THAT(Marked(Tiles::kEffectMarker), IsEmpty());
+  EXPECT_FALSE(ShowsText("三格") || Shows("cancel"));
+}
+
+TEST_F(CardTargetingTest, AFingerTapsOnceToAimAndAgainToPlay) {
+  Tap(FindText("一点"));
+  Step(0.6);
+  Tap(PointOf(2));
+  Tap(PointOf(5));
+  EXPECT_THAT(targets, IsEmpty());
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(5));
+  Tap(PointOf(5));
+  Tap(FindText("自用"));
+  EXPECT_THAT(targets, ElementsAre(&CellAt(5), &CellAt(0)));
+}
+
+TEST_F(CardTargetingTest, ACancelEndsThePlayEvenInItsFirstHalfSecond) {
+  for (const bool byButton : {true, false}) {
+    ClickText("一点");
+    byButton ? Click("cancel") : Click(PointOf(2), Qt::RightButton);
+    MoveMouse(PointOf(2));
+    Step(1.0);
+    Click(PointOf(2));
+    EXPECT_THAT(targets, IsEmpty());
+    EXPECT_THAT(Marked(Tiles::kEffectMarker), IsEmpty());
+    EXPECT_TRUE(game.CanSave());
+  }
+}
+
+TEST_F(CardTargetingTest, APressOnTheDisplayNeverConfirms) {
+  Aim("一点", 6);
+  const SceneObject prompt = Find("targeting");
+  prompt.SetPosition(prompt.Position() + PointOf(6) - Find("cancel").CanvasRect().center());
+  Click("cancel");
+  EXPECT_THAT(targets, IsEmpty());
+  EXPECT_FALSE(game.CardPlay().IsInPlay());
+}
+
+TEST_F(CardTargetingTest, ACardThatFailsStaysAndTheHandRestsWhileTheHeroWalks) {
+  succeeds = false;
+  Aim("一点", 2);
+  Click(PointOf(2));
+  EXPECT_TRUE(ShowsText("执行失败"));
+  ClickText("确认");
+  EXPECT_THAT(hero->HandCards, SizeIs(4));
+
+  hero->HandCards.resize(1);
+  Map().RefreshPlayerInfo(hero);
+  Click("roll");
+  ClickText("一点");
+  EXPECT_FALSE(Shows("cancel"));
+}
+
+}  // namespace
+}  // namespace kalvor
