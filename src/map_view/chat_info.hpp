@@ -15,7 +15,7 @@ class ChatInfo : public Component {
   // Completes when the bubble is gone, which is early if the speaker goes first.
   Task<> Play(SceneObject speaker, std::string text);
 
-  QPointF m_Offset{0, -172};  // of the bubble's tip from the speaker's position
+  QPointF m_Offset{0, -176};  // of the bubble's tip from the speaker's position
 
  private:
   void LateUpdate() override;

@@ -11,13 +11,15 @@ class CardTargetingTest : public TileMapTest {
  protected:
   void SetUp() override {
     CommandManager::Instance().Register({{"记下", [this](CommandContext context, CommandArgs) {
-      targets.push_back(context.TargetLocation);
-      return Task<bool>(succeeds);
-    }}});
+                                            targets.push_back(context.TargetLocation);
+                                            return Task<bool>(succeeds);
+                                          }}});
     using enum MapCardEffectType;
-    const std::pair<const char*, MapCardEffectType> cards[] = {{"一点", Point}, {"三格", Three}, {"长街", Street}, {"自用", Self}};
+    const std::pair<const char*, MapCardEffectType> cards[] = {
+        {"一点", Point}, {"三格", Three}, {"长街", Street}, {"自用", Self}};
     for (const auto& [key, type] : cards)
-      tables.Add(cfg::MapCard{.Key = key, .ShowName = key, .EffectType = type, .Desc = "说明", .Commands = {{"记下", {}}}});
+      tables.Add(
+          cfg::MapCard{.Key = key, .ShowName = key, .EffectType = type, .Desc = "说明", .Commands = {{"记下", {}}}});
     StartRun();
     for (const auto& [key, type] : cards) hero->HandCards.push_back(std::make_shared<MapCardInstance>(key));
     OpenMap();

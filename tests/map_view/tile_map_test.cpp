@@ -4,6 +4,7 @@
 #include "engine/core/audio_manager.hpp"
 #include "support/screen/busy_map.hpp"
 #include "tile_map_fixture.hpp"
+#include "ui/role/player_panel.hpp"
 
 namespace kalvor {
 namespace {
@@ -23,7 +24,10 @@ TEST_F(ScreenTest, TheTileMapShowsTheGameOnEveryScreen) {
   const MapPlayerPtr enemy = MapGameManager::GameData().GetPlayer(2);
   ClickText(MapGameManager::CurrentPlayer()->HandCards.at(1)->Data().ShowName);
   MoveMouse(grid.ToCanvas(IsoGrid::StandPoint(enemy->CurrentLocation) - QPointF(0, 24)));
-  MapGameManager::Instance().MapGameUI().MapPlayerSpeak(MapGameManager::GameData().GetPlayer(3), "此路是我开，要想从此过，留下买路财！").Forget();
+  MapGameManager::Instance()
+      .MapGameUI()
+      .MapPlayerSpeak(MapGameManager::GameData().GetPlayer(3), "此路是我开，要想从此过，留下买路财！")
+      .Forget();
   Step(1.0);
   Screenshot("TileMapHud-aiming");
   Click("cancel");
@@ -105,7 +109,12 @@ TEST_F(TileMapTest, TheSystemPanelSavesLoadsSwitchesSoundAndLeaves) {
 }
 
 TEST_F(TileMapTest, GodsComeAndGoAndMissingFiguresDoNoHarm) {
-  tables.Add(cfg::God{.Key = "财神", .ShowName = "财神爷", .Time = 7, .Desc = "招财", .SpawnDialog = {"我来了"}, .JoinDialog = {"同去"}});
+  tables.Add(cfg::God{.Key = "财神",
+                      .ShowName = "财神爷",
+                      .Time = 7,
+                      .Desc = "招财",
+                      .SpawnDialog = {"我来了"},
+                      .JoinDialog = {"同去"}});
   StartRun();
   OpenMap();
   for (const int steps : {2, 4}) {
@@ -188,11 +197,15 @@ TEST_F(TileMapTest, TheDisplayShowsTheHeroAndTheRun) {
   EXPECT_TRUE(ShowsText("剩余回合：3"));
   MoveMouse("bossBar");
   EXPECT_TRUE(ShowsText("胜利目标"));
+  Click("build");
+  EXPECT_TRUE(IsOpen<PlayerPanel>());
+  UIManager::Instance().CloseWindow<PlayerPanel>();
   Click("life");
   ClickText("当前生命值：2");
 
   Runtime().SetKeyValue("数", "4");
-  Runtime().AddTask(std::make_shared<TaskInstance>("猎", "打猎", "{0}/{1}", nullptr, std::vector<std::string>{"keyValue:数"}));
+  Runtime().AddTask(
+      std::make_shared<TaskInstance>("猎", "打猎", "{0}/{1}", nullptr, std::vector<std::string>{"keyValue:数"}));
   GameEventManager::Instance().Send(GameEventID::OnTaskStatusChanged);
   EXPECT_EQ(Find("quests").Text(), "打猎\n4/{1}\n\n");
 

@@ -13,7 +13,7 @@ Item {
         height: Math.round(implicitHeight * size)
     }
 
-    Picture { anchors.fill: parent; address: "Assets/Pictures/Backdrops/Map.png"; fillMode: Picture.Crop }
+    Picture { anchors.fill: parent; address: "Assets/Pictures/Backdrops/Map.png"; fillMode: Picture.Crop; opaque: true }
     PointerArea { objectName: "Ground"; anchors.fill: parent }
     // The part of the screen that the heads-up display leaves to the map.
     Item { objectName: "Camera"; x: 20; y: 90; width: scene.width - 160; height: scene.height - 130 }

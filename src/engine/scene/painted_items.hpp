@@ -9,6 +9,8 @@ namespace kalvor {
 // `update()` is called, so moving or fading it is cheap. In a layout: `Painted { objectName: … }`.
 class Painted : public QQuickPaintedItem {
   Q_OBJECT
+  // For one that covers its whole area: nothing beneath it is drawn, and it need not be blended.
+  Q_PROPERTY(bool opaque READ opaquePainting WRITE setOpaquePainting)
 
  public:
   using Painter = std::function<void(QPainter&, QSizeF)>;

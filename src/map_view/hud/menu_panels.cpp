@@ -14,7 +14,8 @@ constexpr int kVolumeWhenOn = 50;
 
 void BindSwitch(const SceneObject& toggle, float volume, void (AudioManager::*setVolume)(int, float)) {
   toggle.Set("checked", volume > 0);
-  UIExtension::BindToggle(toggle, [setVolume](bool on) { (AudioManager::Instance().*setVolume)(on ? kVolumeWhenOn : 0, 0); });
+  UIExtension::BindToggle(toggle,
+                          [setVolume](bool on) { (AudioManager::Instance().*setVolume)(on ? kVolumeWhenOn : 0, 0); });
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void SystemPanel::OnSpawn() {
   const AudioSetting& volumes = AudioManager::Instance().AudioConfigs();
   BindSwitch(Part("music"), volumes.BGMVolume, &AudioManager::SetBGMVolume);
   BindSwitch(Part("sound"), volumes.SEVolume, &AudioManager::SetSEVolume);
-  UIExtension::BindButton(Part("save"), [] { UITools::ShowMessage(MapGameManager::Instance().SaveData(kSlot).message); });
+  UIExtension::BindButton(Part("save"),
+                          [] { UITools::ShowMessage(MapGameManager::Instance().SaveData(kSlot).message); });
   UIExtension::BindButton(Part("load"), [this] { Load(); });
   UIExtension::BindButton(Part("mainMenu"), [this] { RunAsync([this] { return AskToLeave(); }); });
   UIExtension::BindButton(Part("close"), [this] { Show(false); });
@@ -50,7 +52,8 @@ void SystemPanel::Load() {
 }
 
 Task<> SystemPanel::AskToLeave() {
-  if (co_await UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消")) EventManager().Send(GameEventID::OnReturnToMainPanel);
+  if (co_await UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消"))
+    EventManager().Send(GameEventID::OnReturnToMainPanel);
 }
 
 }  // namespace kalvor

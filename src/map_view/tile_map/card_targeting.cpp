@@ -81,7 +81,8 @@ void CardTargeting::Aim(LocationInstance* location) {
 }
 
 void CardTargeting::MarkCandidates() {
-  for (const LocationInstance* cell : MapCardPlay::Candidates()) highlight_->SetTile(cell->Position, Tiles::kEffectMarker);
+  for (const LocationInstance* cell : MapCardPlay::Candidates())
+    highlight_->SetTile(cell->Position, Tiles::kEffectMarker);
 }
 
 }  // namespace kalvor

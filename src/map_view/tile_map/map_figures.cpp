@@ -25,7 +25,8 @@ auto FindRole(auto& roles, const MapPlayerPtr& role) {
 }  // namespace
 
 SceneObject MapFigures::AddFigure(std::string_view name, std::string_view avatar, std::string_view kind, GridPos cell) {
-  const SceneObject figure = ResourceLoader::CreateAssetInstance("Assets/BuildSource/Prefabs/Map/MapFigure.prefab", Object());
+  const SceneObject figure =
+      ResourceLoader::CreateAssetInstance("Assets/BuildSource/Prefabs/Map/MapFigure.prefab", Object());
   return figure.SetName(name).Set("avatar", avatar).Set("kind", kind).SetPosition(IsoGrid::StandPoint(cell));
 }
 

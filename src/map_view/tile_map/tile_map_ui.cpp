@@ -22,13 +22,14 @@
 #include "map_view/tile_map/town.hpp"
 #include "run/map_game_manager.hpp"
 #include "ui/dice/dice_manager.hpp"
+#include "ui/role/player_panel.hpp"
 
 namespace kalvor {
 namespace {
 
 constexpr double kPopSeconds = 2;
 constexpr double kPopRise = 70;
-constexpr double kPopLine = 38;
+constexpr double kPopLine = 44;
 
 Task<> Speak(SceneObject figure, std::string content) {
   if (figure) co_await ChatInfo::Say(figure, std::move(content));
@@ -70,7 +71,9 @@ void TileMapUI::BindMemberProperty() {
   BossProgress::BindHint(Part("progress"));
 }
 
-void TileMapUI::RegisterEvent() { AddUIEvent(GameEventID::OnPlayerAttributeChanged, this, &TileMapUI::RefreshPlayerInfo); }
+void TileMapUI::RegisterEvent() {
+  AddUIEvent(GameEventID::OnPlayerAttributeChanged, this, &TileMapUI::RefreshPlayerInfo);
+}
 
 void TileMapUI::OnSpawn() {
   MapGameManager::PlayBigMapBGM();
@@ -138,6 +141,7 @@ Task<PlayerOperation> TileMapUI::WaitingForPlayerOperation() {
 void TileMapUI::OnRollButton() {
   if (std::exchange(rollDice_, true)) return;
   FocusOnHero();
+  hint_->HideHintInfo();
   AudioManager::Instance().PlayEffectClip("Assets/BuildSource/Music/dice.mp3");
   Tweens::After(Object(), 0.5, [this, wait = wait_] {
     if (wait == wait_) Part("roll").SetEnabled(false);
@@ -149,7 +153,7 @@ void TileMapUI::EnableControls(bool enabled) {
 }
 
 void TileMapUI::ShowRoleInfo() {
-  //PLAYERPANEL
+  if (auto* panel = UIManager::Instance().ShowWindow<PlayerPanel>()) panel->Show(player_);
 }
 
 void TileMapUI::FocusOnHero() { camera_->SetTarget(figures_->Role(player_)); }
@@ -175,7 +179,9 @@ Task<> TileMapUI::MapPlayerSpeak(MapPlayerPtr player, std::string content) {
   return Speak(figures_->Role(player), std::move(content));
 }
 
-Task<> TileMapUI::GodSpeak(std::string key, std::string content) { return Speak(figures_->God(key), std::move(content)); }
+Task<> TileMapUI::GodSpeak(std::string key, std::string content) {
+  return Speak(figures_->God(key), std::move(content));
+}
 
 Task<> TileMapUI::SayOneOf(std::string key, std::vector<std::string> lines) {
   if (!lines.empty()) co_await GodSpeak(std::move(key), ToolsShared::GetRandomElement(lines));
@@ -224,7 +230,8 @@ Task<> TileMapUI::PopPassInfo(std::string info) {
 
   const SceneObject layer = Part("pops");
   const QPointF feet = figures_->Object().ToCanvas(IsoGrid::StandPoint(player_->CurrentLocation));
-  const SceneObject pop = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("LocationPopInfo"), layer);
+  const SceneObject pop =
+      ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("LocationPopInfo"), layer);
   pop.SetText(info).SetPosition(layer.FromCanvas(feet) - QPointF(0, popsAtOnce_ * kPopLine));
   Tweens::MoveY(pop, pop.Position().y() - kPopRise, kPopSeconds);
   Tweens::Fade(pop, 0, kPopSeconds / 2).SetDelay(kPopSeconds / 2).OnComplete([pop] { pop.Destroy(); });

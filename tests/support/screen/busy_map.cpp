@@ -14,7 +14,8 @@ void OpenBusyMap() {
   const cfg::Tables& tables = TestTables::OfTheGame().Install();
   InstallGameLogic();
   InstallWindows();
-  GameRuntimeData& run = GameRuntimeData::CreateNew(GameRuntimeData::kDefaultHero, {&tables.TbSkillBag.DataList().at(0)});
+  GameRuntimeData& run =
+      GameRuntimeData::CreateNew(GameRuntimeData::kDefaultHero, {&tables.TbSkillBag.DataList().at(0)});
   const MapPlayerPtr hero = run.Zhujue();
   const auto ahead = [&](int steps) {
     return run.MapInstance.GetLocationInstanceAtDistance(*hero->CurrentLocationInstance(), steps, hero->IsClockwise);
@@ -25,7 +26,8 @@ void OpenBusyMap() {
   hero->AddMapBuff("客栈入股", 3);
   hero->SetMoney(1240);
   run.AddTask(std::make_shared<TaskInstance>("送镖", "镇远镖局", "把镖货平安送到接头人手上。"));
-  for (const auto& [key, steps] : {std::pair("江湖刀客", 3), {"野狼", 7}, {"欧冶子", 11}, {"杀手", 15}, {"毒道人", 18}}) {
+  for (const auto& [key, steps] :
+       {std::pair("江湖刀客", 3), {"野狼", 7}, {"欧冶子", 11}, {"杀手", 15}, {"毒道人", 18}}) {
     const std::string& role = tables.TbMapEnemy.Get(key).Roledata;
     run.AddPlayer(MapPlayerFactory::CreateMonsterPlayer(role.empty() ? key : role, ahead(steps)->Position, key));
   }

@@ -6,12 +6,12 @@ Item {
     id: pop
     property string text
 
-    Label {
-        x: -width / 2; y: -222
-        markup: pop.text
-        color: "#2F7350"
-        style: Text.Outline
-        styleColor: Theme.card
-        font { pixelSize: 32; bold: true }
+    Rectangle {
+        x: -Math.round(width / 2); y: -216
+        width: words.width + 28; height: 40
+        radius: 20
+        color: Theme.card
+        border { color: Theme.jade; width: 2 }
+        Label { id: words; anchors.centerIn: parent; markup: pop.text; color: "#2F7350"; font.pixelSize: 28 }
     }
 }

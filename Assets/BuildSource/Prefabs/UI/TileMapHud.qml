@@ -26,17 +26,25 @@ WindowLayout {
         x: menus.x; y: 118
         spacing: 18
         QuestList { objectName: "quests"; width: hud.column }
-        HudHint { objectName: "hint"; width: hud.column; height: actions.y - notes.y - y - 16 }
+        HudHint { objectName: "hint"; width: hud.column; height: roll.y - notes.y - y - 16 }
     }
 
-    CardHand { objectName: "hand"; x: actions.x - width - 28; y: hud.height - height - hud.edge; width: 560 }
+    CardHand { objectName: "hand"; x: roll.x - width - 20; y: hud.height - height - hud.edge; width: 640 }
 
-    Row {
-        id: actions
-        anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge + 4 }
-        spacing: 16
-        Button { objectName: "build"; anchors.bottom: parent.bottom; text: "角色"; width: 150; height: 88 }
-        Button { objectName: "roll"; text: "出发"; primary: true; width: 260; height: 124; font.pixelSize: 52 }
+    Button {
+        objectName: "build"
+        anchors { left: parent.left; bottom: parent.bottom; margins: hud.edge }
+        text: "角色 · 武学"
+        width: 260; height: 96
+    }
+    Button {
+        id: roll
+        objectName: "roll"
+        anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge }
+        text: "出发"
+        primary: true
+        width: hud.column; height: 124
+        font.pixelSize: 52
     }
 
     // Takes the place of the boss bar while a card is aimed.
