@@ -83,7 +83,10 @@ void MapFigures::ClearGods() {
 Task<> MapFigures::Walk(MapPlayerPtr role) {
   const SceneObject figure = Role(role);
   if (!figure) co_return;
-  FindRole(roles_, role)->second.cell = role->CurrentLocation;
+  GridPos& cell = FindRole(roles_, role)->second.cell;
+  // Most locations place the hero where he already stands, so that a god there can join him.
+  if (cell == role->CurrentLocation) co_return;
+  cell = role->CurrentLocation;
   const QPointF target = IsoGrid::StandPoint(role->CurrentLocation);
   BodyOf(figure)->FaceLeft(target.x() <= figure.Position().x());
   BodyOf(figure)->Play(Motion::Run);
