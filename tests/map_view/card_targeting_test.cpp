@@ -67,6 +67,14 @@ TEST_F(CardTargetingTest, AFingerTapsOnceToAimAndAgainToPlay) {
   EXPECT_THAT(targets, ElementsAre(&CellAt(5), &CellAt(0)));
 }
 
+TEST_F(CardTargetingTest, AimingAtAFigureIsAimingAtItsCell) {
+  Map().SpawnMonster(AddEnemy(4)).Forget();
+  ClickText("一点");
+  MoveMouse("山贼/body");
+  Step(0.7);
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(4));
+}
+
 TEST_F(CardTargetingTest, ACancelEndsThePlayEvenInItsFirstHalfSecond) {
   for (const bool byButton : {true, false}) {
     ClickText("一点");

@@ -162,7 +162,7 @@ TEST_F(TileMapTest, HintsFollowThePointerUnlessLocked) {
     Step(0.2);
     return Hint();
   };
-  EXPECT_EQ(hintAt(PointOf(10)), "官道\n------------------\n陷阱\n回血");
+  EXPECT_EQ(hintAt(PointOf(10) + QPointF(60, 0)), "官道\n------------------\n陷阱\n回血");
   EXPECT_EQ(hintAt(FindText("客栈")), Format("客栈\n------------------\n歇脚\n等级：{0}", CellAt(8).Level));
   EXPECT_THAT(hintAt("山贼/body"), StartsWith("山贼Lv.5\n"));
   EXPECT_THAT(hintAt("根骨"), StartsWith("根骨\n"));

@@ -29,6 +29,8 @@ void HintBinder::OnTouch() {
   ShowToFinger();
 }
 
+GridPos MapPlayerBinder::Cell() const { return player_->CurrentLocation; }
+
 void MapPlayerBinder::OnPointerEnter() {
   const MapPlayerPtr copy = MapPlayerFactory::CopyMapPlayer(*player_);
   BattleTeamLogic::SetRoleInfo(copy->Level, player_->Key, copy);
@@ -42,8 +44,8 @@ void MapObjectBinder::Bind(TextSource getShowName, TextSource getShowInfo) {
   getShowInfo_ = std::move(getShowInfo);
 }
 
-void MapObjectBinder::BindBuilding(int locationInstanceId) {
-  const auto cell = [=] { return MapGameManager::MapInstance().GetLocationInstance(locationInstanceId); };
+void MapObjectBinder::BindBuilding() {
+  const auto cell = [this] { return MapGameManager::MapInstance().GetLocationInstance(cell_); };
   Bind([cell] { return cell()->Location().Name; },
        [cell] { return Format("{0}\n等级：{1}", cell()->Location().Desc, cell()->Level); });
 }

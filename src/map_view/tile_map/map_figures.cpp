@@ -44,7 +44,7 @@ SceneObject MapFigures::AddGod(const std::string& key, GridPos cell) {
   const cfg::God* god = &ConfigTables::Tables().TbGods.Get(key);
   RemoveGod(key);
   const SceneObject figure = AddFigure(god->ShowName, god->Icon, "god", cell);
-  figure.AddComponent<MapObjectBinder>()->Bind([god] { return god->ShowName; }, [god] { return god->Desc; });
+  figure.AddComponent<MapObjectBinder>(cell)->Bind([god] { return god->ShowName; }, [god] { return god->Desc; });
   gods_[key] = {figure, cell};
   MakeRoom();
   return figure;
@@ -88,7 +88,9 @@ Task<> MapFigures::Walk(MapPlayerPtr role) {
   if (cell == role->CurrentLocation) co_return;
   cell = role->CurrentLocation;
   const QPointF target = IsoGrid::StandPoint(role->CurrentLocation);
-  BodyOf(figure)->FaceLeft(target.x() <= figure.Position().x());
+  // One who is placed where he stands already does not turn round.
+  const QPointF way = target - figure.Position();
+  if (way.manhattanLength() > 1) BodyOf(figure)->FaceLeft(way.x() <= 0);
   BodyOf(figure)->Play(Motion::Run);
   Tweens::Move(figure, target, kStepSeconds);
   MakeRoom();

@@ -25,7 +25,9 @@ void MapPointer::Awake() {
 }
 
 LocationInstance* MapPointer::LocationUnderPointer() const {
-  return MapGameManager::MapInstance().GetLocationInstance(IsoGrid::TileAt(grid_.FromCanvas(Input::PointerPosition())));
+  const HintBinder* binder = BinderUnderPointer();
+  const GridPos cell = binder ? binder->Cell() : IsoGrid::TileAt(grid_.FromCanvas(Input::PointerPosition()));
+  return MapGameManager::MapInstance().GetLocationInstance(cell);
 }
 
 void MapPointer::Update() {

@@ -20,7 +20,7 @@ class MapPointer : public Component {
 
   // The mouse is over the map itself, or a finger lies on it.
   bool IsOnMap() const { return Object().Get("hovered").toBool(); }
-  // Null beyond the map's edge.
+  // That of the figure, name or building there, or else of the tile. Null beyond the map's edge.
   LocationInstance* LocationUnderPointer() const;
 
  private:

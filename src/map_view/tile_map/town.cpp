@@ -78,14 +78,14 @@ void Town::AddBuilding(const LocationInstance& location, std::optional<GridPos> 
   const SceneObject building = Add("Standing", "building").Set("z", foot.y());
   building.SetSize((kBuildingPictureSize * scale).toSize()).SetPosition((foot - kBuildingAnchor * scale).toPoint());
   building.SetPicture(BuildingAddress(location.Location().Name, location.LocationType(), cell.x + 2 * cell.y));
-  building.AddComponent<MapObjectBinder>()->BindBuilding(location.LocationInstanceId);
+  building.AddComponent<MapObjectBinder>(location.Position)->BindBuilding();
 }
 
 void Town::AddSign(const LocationInstance& location) {
   const SceneObject sign = Add("Standing", "sign").SetPosition(IsoGrid::TopCentre(location.Position) + kFrontOfTile);
   sign.SetText(location.Location().Name).Set("wayside", IsWayside(location));
   sign.Set("start", location.LocationType() == LocationType::InitialLocation);
-  sign.AddComponent<MapObjectBinder>()->BindBuilding(location.LocationInstanceId);
+  sign.AddComponent<MapObjectBinder>(location.Position)->BindBuilding();
   sites_.push_back({location.Position, location.LocationId, sign});
 }
 

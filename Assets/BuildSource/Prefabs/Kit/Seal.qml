@@ -14,8 +14,8 @@ Rectangle {
     Rectangle {
         anchors { fill: parent; margins: Math.round(seal.width * 0.07) }
         radius: seal.radius * 0.6
-        color: "transparent"
-        border { color: "#D0FAF4E4"; width: seal.width > 56 ? 2 : 1 }
+        color: seal.color  // a hollow or translucent border breaks at its corners when it is scaled
+        border { color: Qt.tint(seal.color, "#D0FAF4E4"); width: seal.width > 56 ? 2 : 1 }
     }
     Label {
         anchors.centerIn: parent

@@ -13,7 +13,7 @@ Item {
         property bool raised
         property bool hovered
         x: Math.round(hand.width - width - (hand.count - 1 - place) * hand.pitch)
-        y: raised ? -44 : hand.enabled ? 0 : 24
+        y: raised ? -28 : hand.enabled ? 0 : 24
         z: hovered ? 2 : raised ? 1 : 0
         width: 150; height: 190
 
