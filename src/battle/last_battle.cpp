@@ -6,12 +6,17 @@
 #include "data/team_save.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/save_store.hpp"
+#include "engine/core/singleton.hpp"
 
 namespace kalvor {
 namespace {
 
 constexpr std::string_view kFile = "LastBattle";
 constexpr std::string_view kBothTeams = "LastBattle_Team";
+
+struct Switch {
+  bool isOn = true;
+};
 
 Json OwnersToJson(const BattleTeam& team) {
   std::vector<MapPlayerPtr> owners;
@@ -21,7 +26,10 @@ Json OwnersToJson(const BattleTeam& team) {
 
 }  // namespace
 
+void KeepLastBattle(bool keep) { ProcessSlot<Switch>::Get().isOn = keep; }
+
 void SaveLastBattle(const BattleTeam& playerTeam, const BattleTeam& enemyTeam) {
+  if (!ProcessSlot<Switch>::Get().isOn) return;
   try {
     Json teams = Json::array();
     teams.push_back(OwnersToJson(playerTeam));

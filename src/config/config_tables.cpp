@@ -16,10 +16,10 @@ std::string ConfigTables::LoadByteBuf(const std::string& file) {
   return std::move(*text);
 }
 
-void ConfigTables::Install(std::unique_ptr<const cfg::Tables> tables) {
+void ConfigTables::Install(std::shared_ptr<const cfg::Tables> tables) {
   // A run may still point into a replaced registry, so the reset owns each one until it runs.
   tables_ = tables.get();
-  OnProcessReset([kept = std::shared_ptr(std::move(tables))] { tables_ = nullptr; });
+  OnProcessReset([kept = std::move(tables)] { tables_ = nullptr; });
 }
 
 void ConfigTables::ThrowNotLoaded() { throw std::logic_error("The configuration tables are not loaded."); }

@@ -85,7 +85,7 @@ class ConfigTables {
   // The text of one table file among the assets.
   static std::string LoadByteBuf(const std::string& file);
   // Makes a registry that was built elsewhere the current one.
-  static void Install(std::unique_ptr<const cfg::Tables> tables);
+  static void Install(std::shared_ptr<const cfg::Tables> tables);
 
  private:
   [[noreturn]] static void ThrowNotLoaded();

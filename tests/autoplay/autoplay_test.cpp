@@ -1,0 +1,74 @@
+#include "autoplay/autoplay.hpp"
+
+#include <gmock/gmock.h>
+
+#include "autoplay/policy.hpp"
+#include "data/game_runtime_data.hpp"
+#include "engine/core/game_clock.hpp"
+#include "engine/core/log.hpp"
+#include "interpreter/command_manager.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class AutoplayTest : public testing::Test {
+ protected:
+  // Plays a run in which the first station's command has been replaced.
+  RunReport PlayWithStation(CommandFunc command) {
+    return autoplay.Play({.atWait = [&] { CommandManager::Instance().Register({{"初始点经过", command}}); }});
+  }
+
+  const Autoplay autoplay;
+};
+
+TEST_F(AutoplayTest, ASeedGivesTheSameRunWhateverCameBeforeAndHoweverOftenItIsLoaded) {
+  for (const PolicyKind policy : {PolicyKind::Greedy, PolicyKind::Random}) {
+    const RunReport first = autoplay.Play({.seed = 7, .policy = policy});
+    EXPECT_NE(autoplay.Play({.seed = 12, .policy = policy, .unlocked = true}).digest, first.digest);
+    EXPECT_EQ(autoplay.Play({.seed = 7, .policy = policy}).digest, first.digest);
+    EXPECT_EQ(autoplay.Play({.seed = 7, .policy = policy, .reload = true}).digest, first.digest);
+  }
+}
+
+TEST_F(AutoplayTest, ASavedRunCanBePlayedToItsEndInAnotherProcess) {
+  std::string saved;
+  const RunReport played = autoplay.Play({.atWait = [&] { saved = Autoplay::SaveText(); }});
+
+  const RunReport resumed = autoplay.Resume({}, saved);
+  EXPECT_EQ(resumed.hero, played.hero);
+  EXPECT_THAT(resumed.errors, IsEmpty());
+  EXPECT_EQ(resumed.stall, "");
+  EXPECT_FALSE(resumed.battles.empty());
+  EXPECT_EQ(autoplay.Resume({}, saved.substr(0, saved.size() / 2)).hero, "");
+}
+
+TEST_F(AutoplayTest, NoticesAnErrorThatTheRunSurvivesAndABrokenInvariant) {
+  const RunReport run = PlayWithStation([](CommandContext, CommandArgs) -> Task<bool> {
+    TheHero()->Exp = -1'000'000;
+    throw std::runtime_error("the inn burns");
+  });
+  EXPECT_THAT(run.errors, Contains(HasSubstr("the inn burns")));
+  EXPECT_THAT(run.errors, Contains(HasSubstr("owes experience")));
+}
+
+TEST_F(AutoplayTest, NoticesARunThatStopsAdvancing) {
+  const CommandFunc waitsForEver = [](CommandContext, CommandArgs) -> Task<bool> {
+    co_await WaitUntil([] { return false; });
+    co_return true;
+  };
+  const CommandFunc talksForEver = [](CommandContext, CommandArgs) -> Task<bool> {
+    for (;;) co_await UITools::ShowMessageAsync("再说一遍");
+  };
+  for (const CommandFunc& command : {waitsForEver, talksForEver}) {
+    const RunReport run = PlayWithStation(command);
+    EXPECT_NE(run.stall, "");
+    EXPECT_FALSE(run.won);
+  }
+}
+
+}  // namespace
+}  // namespace kalvor

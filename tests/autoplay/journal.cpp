@@ -1,0 +1,68 @@
+#include "autoplay/journal.hpp"
+
+#include "data/map_player.hpp"
+#include "engine/core/text.hpp"
+#include "run/map_game_manager.hpp"
+
+namespace kalvor {
+namespace {
+
+// A whole run has a few thousand.
+constexpr int kMostNotes = 200'000;
+
+// Logged as an error whenever a fighter falls and the bench is empty, which is how battles end.
+constexpr std::string_view kNoSubstitute = "BattleManager:没有可替补的人";
+
+bool HasPlaceholder(std::string_view text) { return Contains(text, "{0}") || Contains(text, "{player}"); }
+
+}  // namespace
+
+void Journal::Note(std::string_view kind, std::string_view text) {
+  digest_.Add(text);
+  if (options_.trace) options_.trace(Format("{0}: {1}", kind, ReplaceAll(text, "\n", " / ")));
+  if (HasPlaceholder(text)) Fail(Format("The player is shown a placeholder: {0}", text));
+  if (++notes_ == kMostNotes) Stall(Format("The run goes round in circles, last at \"{0}\".", text));
+}
+
+void Journal::NoteHit(int damage) {
+  ++report_.hits;
+  digest_.Add(static_cast<std::uint64_t>(damage));
+}
+
+void Journal::NoteBattle(BattleRecord battle) {
+  Note("battle", Format("{0} against {1} in round {2} at level {3}, after {4} actions and {5:P0} of the health",
+                        battle.won ? "won" : "lost", battle.enemy, battle.round, battle.heroLevel, battle.actions,
+                        battle.healthLost));
+  report_.battles.push_back(std::move(battle));
+}
+
+void Journal::NoteCommand(std::string_view name) {
+  Note("command", name);
+  if (!report_.commands.contains(name)) report_.commands.emplace(name);
+}
+
+void Journal::Fail(std::string error) {
+  if (options_.trace) options_.trace("ERROR: " + error);
+  report_.errors.push_back(std::move(error));
+}
+
+void Journal::Stall(std::string reason) {
+  if (report_.stall.empty()) report_.stall = std::move(reason);
+  MapGameManager::Instance().Reset();
+}
+
+RunReport Journal::Close() {
+  if (const GameRuntimeData* run = GameRuntimeData::Current()) {
+    report_.hero = run->Zhujue()->Key;
+    report_.won = report_.stall.empty() && run->LifeCount > 0;
+  }
+  report_.digest = digest_.Value();
+  return std::move(report_);
+}
+
+void Journal::OnLog(const LogMessage& message) {
+  if (message.type != LogType::Log && message.type != LogType::Warning && message.text != kNoSubstitute)
+    Fail(message.text);
+}
+
+}  // namespace kalvor
