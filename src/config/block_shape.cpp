@@ -40,13 +40,16 @@ Grid Parse(std::string content) {
 }
 
 std::string Write(const Grid& grid) {
-  TextList lines;
+  std::string text;
+  std::string_view gap;
   for (auto row = grid.rbegin(); row != grid.rend(); ++row) {
-    TextList words;
-    for (const int cell : *row) words.emplace_back(BlockShape::WordOf(static_cast<BlockType>(cell)));
-    lines.push_back(Join(words, ","));
+    for (const int cell : *row) {
+      text.append(gap).append(BlockShape::WordOf(static_cast<BlockType>(cell)));
+      gap = ",";
+    }
+    gap = "\r\n";
   }
-  return Join(lines, "\r\n");
+  return text;
 }
 
 Grid QuarterTurn(const Grid& grid) {
@@ -79,7 +82,9 @@ BlockShape BlockShape::Rotate(int direction) const {
   if (direction == 0) return *this;
   Grid grid = Shape();
   for (int turn = 0; turn < direction; ++turn) grid = QuarterTurn(grid);
-  return BlockShape(Write(grid));
+  BlockShape turned(Write(grid));
+  turned.shape_ = std::move(grid);
+  return turned;
 }
 
 int BlockShape::GetValidBlockCount() const {

@@ -19,18 +19,26 @@ struct CoveredCell {
   BlockType type;
 };
 
-// Where the shape's blocks land, on the board or off it.
-std::vector<CoveredCell> CoveredCells(const SetSkillInfo& info) {
-  const BlockShape& shape = info.blockShape;
-  const auto centre = shape.GetCenterPos();
-  std::vector<CoveredCell> cells;
-  for (int row = 0; row < shape.Height(); ++row) {
-    for (int column = 0; column < shape.Width(); ++column) {
-      const BlockType type = shape.GetBlockType(row, column);
+// Asks about each place where a block of the shape lands, on the board or off it, up to the first "no".
+bool AllCoveredCells(const SetSkillInfo& info, auto holds) {
+  const BlockShape::Grid& grid = info.blockShape.Shape();
+  const auto centre = info.blockShape.GetCenterPos();
+  for (int row = 0; row < std::ssize(grid); ++row) {
+    for (int column = 0; column < std::ssize(grid[row]); ++column) {
+      const auto type = static_cast<BlockType>(grid[row][column]);
       if (type <= BlockType::Empty) continue;
-      cells.push_back({info.pos.x + row - centre.row, info.pos.y + column - centre.column, type});
+      if (!holds(CoveredCell{info.pos.x + row - centre.row, info.pos.y + column - centre.column, type})) return false;
     }
   }
+  return true;
+}
+
+std::vector<CoveredCell> CoveredCells(const SetSkillInfo& info) {
+  std::vector<CoveredCell> cells;
+  AllCoveredCells(info, [&](CoveredCell cell) {
+    cells.push_back(cell);
+    return true;
+  });
   return cells;
 }
 
@@ -174,7 +182,7 @@ Dantian::Blocks Dantian::GetSkillBlocks(const SkillInstance& skill) const {
 }
 
 bool Dantian::IsEnableToSetSkill(const SetSkillInfo& info) const {
-  return std::ranges::all_of(CoveredCells(info), [&](CoveredCell cell) { return IsBlockEmpty(cell.row, cell.column); });
+  return AllCoveredCells(info, [&](CoveredCell cell) { return IsBlockEmpty(cell.row, cell.column); });
 }
 
 void Dantian::TrySetSkill(const SetSkillInfo& info) {

@@ -84,7 +84,8 @@ void MapPlayer::InitTriggers() {
   DeriveTriggers();
   if (oldMaxHealth > 0) {
     const float share = static_cast<float>(Health) / static_cast<float>(oldMaxHealth);
-    Health = ToInt(share * static_cast<float>(MaxHealth()));
+    // The maximum may have fallen before the rebuild, with an attribute or with the cells of the board.
+    Health = ToInt(std::min(share, 1.0f) * static_cast<float>(MaxHealth()));
   } else {
     Health = MaxHealth();
   }

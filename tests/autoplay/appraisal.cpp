@@ -44,7 +44,11 @@ int PriceIn(std::string_view text) {
   return TryParseInt(text.substr(first, text.find_first_not_of(kDigits, first) - first)).value_or(0);
 }
 
-int BestAttribute(const MapPlayer& hero) { return std::max(1, hero.GetFinalAttribute(hero.GetTopTowAttribute().first)); }
+int BestAttribute(const MapPlayer& hero) {
+  int best = 1;
+  for (const RoleProperty attribute : kAttributes) best = std::max(best, hero.GetFinalAttribute(attribute));
+  return best;
+}
 
 // Below 1 for an attack that draws on one of the hero's lesser attributes.
 double Suitability(const cfg::Skill& skill, const MapPlayer& hero) {

@@ -48,6 +48,7 @@ struct RunReport {
   bool won = false;
   std::string stall;                // Why the run stopped advancing, if it did.
   std::vector<std::string> errors;  // Exceptions, caught or not, logged errors and broken invariants.
+  int refusals = 0;                 // Cards that were aimed at nothing, or not held: the game logs these as errors.
   std::vector<BattleRecord> battles;
   std::int64_t hits = 0;
   std::set<std::string, std::less<>> commands;

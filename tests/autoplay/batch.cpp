@@ -13,6 +13,7 @@ void Batch::Add(const RunReport& run) {
   }
   errors_ += std::ssize(run.errors);
   stalls_ += !run.stall.empty();
+  refusals_ += run.refusals;
   battles_ += std::ssize(run.battles);
   hits_ += run.hits;
   commands_.insert(run.commands.begin(), run.commands.end());
@@ -33,7 +34,7 @@ void Batch::Add(const RunReport& run) {
 std::string Batch::ToJson(double seconds) const {
   const nlohmann::ordered_json summary{
       {"runs", runs_.played}, {"wins", runs_.won},     {"errors", errors_},
-      {"stalls", stalls_},    {"battles", battles_},   {"hits", hits_},
+      {"stalls", stalls_},    {"refusals", refusals_}, {"battles", battles_},   {"hits", hits_},
       {"seconds", seconds},   {"commands", commands_}, {"digest", fmt::format("{:016x}", digest_.Value())},
   };
   return summary.dump();

@@ -34,6 +34,7 @@ class Batch {
   Score runs_;
   std::int64_t errors_ = 0;
   int stalls_ = 0;
+  std::int64_t refusals_ = 0;
   std::int64_t battles_ = 0;
   std::int64_t hits_ = 0;
   std::set<std::string, std::less<>> commands_;

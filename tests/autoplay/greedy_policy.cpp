@@ -22,7 +22,7 @@ enum class Target { Nowhere, FreeCell, Enemy };
 // What he makes of a map card, by the first of these words in its description. Cards that he does not understand
 // stay out of his deck and in his hand.
 constexpr std::pair<std::string_view, Target> kCardWords[] = {
-    {"诅咒", Target::Nowhere},   {"丢掉", Target::Nowhere},  {"新来", Target::Nowhere},  {"陷阱：", Target::Enemy},
+    {"诅咒", Target::Nowhere}, {"「", Target::Nowhere},   {"丢掉", Target::Nowhere},  {"新来", Target::Nowhere},  {"陷阱：", Target::Enemy},
     {"除掉", Target::Enemy},     {"偷学", Target::Enemy},    {"恢复", Target::FreeCell}, {"商店", Target::FreeCell},
     {"奇遇", Target::FreeCell},  {"各+", Target::FreeCell},  {"武学", Target::FreeCell}, {"获得", Target::FreeCell},
     {"丹田", Target::FreeCell},  {"请到", Target::FreeCell}, {"捣毁", Target::FreeCell}, {"招来一名", Target::FreeCell},

@@ -1,5 +1,7 @@
 #include "autoplay/journal.hpp"
 
+#include <algorithm>
+
 #include "data/map_player.hpp"
 #include "engine/core/text.hpp"
 #include "run/map_game_manager.hpp"
@@ -12,6 +14,23 @@ constexpr int kMostNotes = 200'000;
 
 // Logged as an error whenever a fighter falls and the bench is empty, which is how battles end.
 constexpr std::string_view kNoSubstitute = "BattleManager:没有可替补的人";
+
+// The rules turn a card down for these reasons, all of them the player's doing. Any other reason is a fault.
+constexpr std::string_view kMisplays[] = {
+    "目标位置没有敌人", "目标位置没有角色", "地点上没有角色", "地点上有其他角色", "目标角色不存在", "目标角色没有技能", "街道上没有敌人",
+    "街道上没有足够的敌人可以融合", "没有可用的位置生成镜像", "没有可用的传送目标点", "不能改变初始点", "无小神仙", "没有技能",
+    "卡牌数量超过上限",
+};
+
+bool IsRefusal(std::string_view line) {
+  if (line.ends_with("级)技能")) return Contains(line, "没有");  // The skill to be replaced is not in the bag.
+  constexpr std::string_view kCards = "CardCommandsCollection:";
+  if (!line.starts_with(kCards)) return false;
+  line.remove_prefix(kCards.size());
+  // To the commands that use a bag card, this means that the hero holds none; to the others, that there is none.
+  if (line.ends_with("卡牌不存在")) return line.starts_with("使用") || line.starts_with("武侯真经");
+  return std::ranges::any_of(kMisplays, [&](std::string_view reason) { return line.ends_with(reason); });
+}
 
 bool HasPlaceholder(std::string_view text) { return Contains(text, "{0}") || Contains(text, "{player}"); }
 
@@ -61,8 +80,10 @@ RunReport Journal::Close() {
 }
 
 void Journal::OnLog(const LogMessage& message) {
-  if (message.type != LogType::Log && message.type != LogType::Warning && message.text != kNoSubstitute)
-    Fail(message.text);
+  if (message.type == LogType::Log || message.type == LogType::Warning || message.text == kNoSubstitute) return;
+  if (message.type != LogType::Error || !IsRefusal(message.text)) return Fail(message.text);
+  Note("refusal", message.text);
+  ++report_.refusals;
 }
 
 }  // namespace kalvor
