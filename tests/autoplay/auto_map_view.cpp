@@ -29,9 +29,9 @@ Task<> AutoMapView::MovePlayer(MapPlayerPtr player, int) {
   GameRuntimeData& run = GameRuntimeData::Instance();
   for (std::string& fault : BrokenInvariants(run)) journal_.Fail(std::move(fault));
   if (run.CurrentRound > kMostRounds) journal_.Stall(Format("Round {0} has come, and no end.", run.CurrentRound));
-  return Note("step", Format("round {0}, cell {1},{2}, health {3}/{4}, money {5}", run.CurrentRound,
-                             player->CurrentLocation.x, player->CurrentLocation.y, player->Health, player->MaxHealth(),
-                             player->Money()));
+  return Note("step",
+              Format("round {0}, cell {1},{2}, health {3}/{4}, money {5}", run.CurrentRound, player->CurrentLocation.x,
+                     player->CurrentLocation.y, player->Health, player->MaxHealth(), player->Money()));
 }
 
 Task<> AutoMapView::Note(std::string_view kind, std::string_view text) {

@@ -33,9 +33,11 @@ void Batch::Add(const RunReport& run) {
 
 std::string Batch::ToJson(double seconds) const {
   const nlohmann::ordered_json summary{
-      {"runs", runs_.played}, {"wins", runs_.won},     {"errors", errors_},
-      {"stalls", stalls_},    {"refusals", refusals_}, {"battles", battles_},   {"hits", hits_},
-      {"seconds", seconds},   {"commands", commands_}, {"digest", fmt::format("{:016x}", digest_.Value())},
+      {"runs", runs_.played},  {"wins", runs_.won},
+      {"errors", errors_},     {"stalls", stalls_},
+      {"refusals", refusals_}, {"battles", battles_},
+      {"hits", hits_},         {"seconds", seconds},
+      {"commands", commands_}, {"digest", fmt::format("{:016x}", digest_.Value())},
   };
   return summary.dump();
 }

@@ -22,10 +22,11 @@ enum class Target { Nowhere, FreeCell, Enemy };
 // What he makes of a map card, by the first of these words in its description. Cards that he does not understand
 // stay out of his deck and in his hand.
 constexpr std::pair<std::string_view, Target> kCardWords[] = {
-    {"诅咒", Target::Nowhere}, {"「", Target::Nowhere},   {"丢掉", Target::Nowhere},  {"新来", Target::Nowhere},  {"陷阱：", Target::Enemy},
-    {"除掉", Target::Enemy},     {"偷学", Target::Enemy},    {"恢复", Target::FreeCell}, {"商店", Target::FreeCell},
-    {"奇遇", Target::FreeCell},  {"各+", Target::FreeCell},  {"武学", Target::FreeCell}, {"获得", Target::FreeCell},
-    {"丹田", Target::FreeCell},  {"请到", Target::FreeCell}, {"捣毁", Target::FreeCell}, {"招来一名", Target::FreeCell},
+    {"诅咒", Target::Nowhere},      {"「", Target::Nowhere},    {"丢掉", Target::Nowhere},  {"新来", Target::Nowhere},
+    {"陷阱：", Target::Enemy},      {"除掉", Target::Enemy},    {"偷学", Target::Enemy},    {"恢复", Target::FreeCell},
+    {"商店", Target::FreeCell},     {"奇遇", Target::FreeCell}, {"各+", Target::FreeCell},  {"武学", Target::FreeCell},
+    {"获得", Target::FreeCell},     {"丹田", Target::FreeCell}, {"请到", Target::FreeCell}, {"捣毁", Target::FreeCell},
+    {"招来一名", Target::FreeCell},
 };
 
 Target TargetOf(const cfg::MapCard& card) {
@@ -68,7 +69,8 @@ double WorthOf(const ShopItem& item, const MapPlayer& hero) {
     return std::ranges::any_of(hero.EquippedSkills, isPlaced) ? 0.25 * Appraisal::OfSkill(skill, hero) : 0;
   }
   if (item.Type == Skill) return Appraisal::OfGaining(*SkillOf(item), hero);
-  if (item.Type == ReplaceInternalSkill) return Appraisal::OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key), hero);
+  if (item.Type == ReplaceInternalSkill)
+    return Appraisal::OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key), hero);
   return item.Type == Teammate ? 3 : Appraisal::OfEffect(item.Info, hero);
 }
 

@@ -17,8 +17,19 @@ constexpr std::string_view kNoSubstitute = "BattleManager:没有可替补的人"
 
 // The rules turn a card down for these reasons, all of them the player's doing. Any other reason is a fault.
 constexpr std::string_view kMisplays[] = {
-    "目标位置没有敌人", "目标位置没有角色", "地点上没有角色", "地点上有其他角色", "目标角色不存在", "目标角色没有技能", "街道上没有敌人",
-    "街道上没有足够的敌人可以融合", "没有可用的位置生成镜像", "没有可用的传送目标点", "不能改变初始点", "无小神仙", "没有技能",
+    "目标位置没有敌人",
+    "目标位置没有角色",
+    "地点上没有角色",
+    "地点上有其他角色",
+    "目标角色不存在",
+    "目标角色没有技能",
+    "街道上没有敌人",
+    "街道上没有足够的敌人可以融合",
+    "没有可用的位置生成镜像",
+    "没有可用的传送目标点",
+    "不能改变初始点",
+    "无小神仙",
+    "没有技能",
     "卡牌数量超过上限",
 };
 

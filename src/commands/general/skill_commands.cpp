@@ -80,7 +80,9 @@ Task<bool> AddTalent(CommandContext context, CommandArgs args) {
 
 /// (key, value)
 Task<bool> AddTrigger(CommandContext context, CommandArgs args) {
-  context.SourcePlayer->AddTriggerForTest(Trigger(args.Text(0), args.Text(1)));
+  MapPlayer& role = *context.SourcePlayer;
+  role.AddTriggerForTest(Trigger(args.Text(0), args.Text(1)));
+  role.Health = std::min(role.Health, role.MaxHealth());  // The trigger may have lowered the maximum.
   co_return true;
 }
 
