@@ -1,6 +1,8 @@
 #include "ui/battle/battle_role_view.hpp"
 
 #include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "battle/battle_role.hpp"
 #include "battle/skill_layout.hpp"
@@ -38,11 +40,25 @@ constexpr double kTextSeconds = 1.3;
 constexpr QColor kLossColor(0xD2, 0x1F, 0x14);
 constexpr QColor kGainColor(0x1E, 0x94, 0x3C);
 constexpr QColor kDodgeColor(0x35, 0x55, 0x7A);
+constexpr QColor kHaloColor(0xFA, 0xF4, 0xE4);
 
 Figure* AsFigure(const SceneObject& object) { return object ? qobject_cast<Figure*>(object.Item()) : nullptr; }
 
 void Play(Figure* figure, Motion motion) {
   if (figure) figure->Play(motion);
+}
+
+// The type face has one slender weight: thicken it, and set it off from the scenery.
+void PaintLettering(const SceneObject& info, const QColor& color) {
+  QPainterPath letters;
+  letters.addText({}, info["label"].Get("font").value<QFont>(), info.Get("text").toString());
+  info["lettering"].SetPainter([=](QPainter& painter, QSizeF size) {
+    painter.translate(QRectF({}, size).center() - letters.boundingRect().center());
+    painter.strokePath(letters, QPen(kHaloColor, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(color, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(color);
+    painter.drawPath(letters);
+  });
 }
 
 }  // namespace
@@ -218,7 +234,8 @@ void BattleRoleView::ShowText(std::string_view text, const QColor& color) {
   constexpr QPointF kPlaces[] = {{0, 0}, {-70, 30}, {70, 30}};
   textsShown_ = hud.Children().empty() ? 0 : textsShown_ + 1;
   const SceneObject info = ResourceLoader::CreateAssetInstance(kTextTemplate, hud);
-  info.SetText(text).SetColor(color).SetPosition(kPlaces[textsShown_ % std::ssize(kPlaces)]);
+  info.SetText(text).SetPosition(kPlaces[textsShown_ % std::ssize(kPlaces)]);
+  PaintLettering(info, color);
   Tweens::To(info, "progress", 1.0, kTextSeconds).SetEase(QEasingCurve::Linear).OnComplete([info] { info.Destroy(); });
 }
 

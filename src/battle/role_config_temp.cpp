@@ -1,0 +1,74 @@
+#include "battle/role_config_temp.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "config/tables.hpp"
+#include "data/map_player.hpp"
+#include "data/skill_instance.hpp"
+
+namespace kalvor {
+namespace {
+
+template <class Key, class Value>
+Json TableToJson(const OrderedMap<Key, Value>& table) {
+  return {{"keys", table.Keys()}, {"values", table.Values()}};
+}
+
+template <class Key, class Value>
+void ReadTable(const Json& json, OrderedMap<Key, Value>& table) {
+  table.clear();
+  const Json& keys = json.at("keys");
+  for (std::size_t i = 0; i < keys.size(); ++i) table.Set(keys.at(i).get<Key>(), json.at("values").at(i).get<Value>());
+}
+
+}  // namespace
+
+MapPlayerPtr RoleConfigTemp::ToMapPlayer() const {
+  const MapPlayerPtr role = MapPlayer::Create(Name, EquippedXinfa, MapPlayer::Type::Other, 1);
+  role->PlayerName = Name;
+  role->BaseAttributes = BaseAttributes;
+  role->EquippedSkills.clear();
+  role->EquippedActiveSkills.clear();
+  for (const auto& [key, star] : EquippedSkills) {
+    const auto skill = std::make_shared<SkillInstance>(key, star, role);
+    role->EquippedSkills.push_back(skill);
+    if (!skill->IsPassive()) role->EquippedActiveSkills.push_back(skill);
+  }
+  role->InitTriggers();
+  for (const auto& [key, arguments] : Triggers) role->AddTriggerForTest(Trigger(key, arguments));
+  role->Health = role->MaxHealth();
+  return role;
+}
+
+void RoleConfigTemp::LoadExcelData() {
+  const cfg::Role& record = ConfigTables::Tables().TbRole.Get(Name);
+  BaseAttributes.Set(RoleProperty::Bili, record.BaseBili);
+  BaseAttributes.Set(RoleProperty::Fuyuan, record.BaseFuyuan);
+  BaseAttributes.Set(RoleProperty::Gengu, record.BaseGengu);
+  BaseAttributes.Set(RoleProperty::Shenfa, record.BaseShenfa);
+  BaseAttributes.Set(RoleProperty::Wuxing, record.BaseWuxing);
+}
+
+std::vector<MapPlayerPtr> ToMapPlayers(const std::vector<RoleConfigTemp>& configs) {
+  std::vector<MapPlayerPtr> roles;
+  for (const RoleConfigTemp& config : configs) roles.push_back(config.ToMapPlayer());
+  return roles;
+}
+
+void to_json(Json& json, const RoleConfigTemp& config) {
+  json = {{"Name", config.Name},
+          {"BaseAttributes", TableToJson(config.BaseAttributes)},
+          {"EquippedSkills", TableToJson(config.EquippedSkills)},
+          {"EquippedXinfa", config.EquippedXinfa},
+          {"Triggers", TableToJson(config.Triggers)}};
+}
+
+void from_json(const Json& json, RoleConfigTemp& config) {
+  json.at("Name").get_to(config.Name);
+  ReadTable(json.at("BaseAttributes"), config.BaseAttributes);
+  ReadTable(json.at("EquippedSkills"), config.EquippedSkills);
+  json.at("EquippedXinfa").get_to(config.EquippedXinfa);
+  ReadTable(json.at("Triggers"), config.Triggers);
+}
+
+}  // namespace kalvor
