@@ -5,11 +5,16 @@
 
 #include "commands/game_logic.hpp"
 #include "config/tables.hpp"
+#include "ui/battle_tools/battle_launcher.hpp"
+#include "ui/battle_tools/debug_battle_panel.hpp"
 
 namespace kalvor {
 
 std::span<const DevelopmentScene> DevelopmentScenes() {
-  static const std::vector<DevelopmentScene> scenes{};
+  static const std::vector<DevelopmentScene> scenes{
+      {"DebugBattle", "A battle in plain text, step by step, or the last one again.", DebugBattlePanel::OpenScene},
+      {"BattleLauncher", "Test battles with the fighters of Assets/Data/battleTest.json.", BattleLauncher::OpenScene},
+  };
   return scenes;
 }
 

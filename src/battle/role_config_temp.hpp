@@ -5,7 +5,7 @@
 
 #include "config/enums.hpp"
 #include "data/fwd.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/ordered_map.hpp"
 
 namespace kalvor {

@@ -9,10 +9,11 @@
 
 namespace kalvor {
 
-std::string PortraitOf(const BattleRole& role) {
-  const std::string& avatar = role.Owner->Data().Avatar;
-  return avatar.empty() ? "" : Format("{0}Portraits/{1}.png", ConStr::UIResourcePath, avatar);
+std::string PortraitOf(const cfg::Role& role) {
+  return role.Avatar.empty() ? "" : Format("{0}Portraits/{1}.png", ConStr::UIResourcePath, role.Avatar);
 }
+
+std::string PortraitOf(const BattleRole& role) { return PortraitOf(role.Owner->Data()); }
 
 void SkillBanner::Announce(const BattleRole& caster, const SkillInstance& skill) {
   Part("Text").SetText(skill.GetShowName());

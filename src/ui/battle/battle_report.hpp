@@ -9,7 +9,12 @@
 // The parts of a window that tell a battle in words.
 namespace kalvor {
 
-// The address of the fighter's medallion.
+namespace cfg {
+struct Role;
+}
+
+// The address of the role's medallion.
+std::string PortraitOf(const cfg::Role& role);
 std::string PortraitOf(const BattleRole& role);
 
 // Names the skill being cast; its layout is Battle/SkillBanner.

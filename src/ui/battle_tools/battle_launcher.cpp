@@ -66,7 +66,8 @@ void BattleLauncher::Awake() {
     ShowSettings();
   });
   UIExtension::BindButton(Part("heroBoard"), OpenHeroBoard);
-  UIExtension::BindButton(Part("fightLists"), [this] { BattleTest{battle_.LeftList, battle_.RightList}.StartBattle(); });
+  UIExtension::BindButton(Part("fightLists"),
+                          [this] { BattleTest{battle_.LeftList, battle_.RightList}.StartBattle(); });
   UIExtension::BindButton(Part("launch"), [this] { Launch(); });
   readAsset();
 }

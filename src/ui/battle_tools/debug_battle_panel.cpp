@@ -14,7 +14,9 @@ namespace {
 
 std::weak_ptr<BattleManager> latestBattle;
 
-std::string Signed(std::string_view label, int change) { return Format("{0}{1}{2}", label, change > 0 ? "+" : "", change); }
+std::string Signed(std::string_view label, int change) {
+  return Format("{0}{1}{2}", label, change > 0 ? "+" : "", change);
+}
 
 }  // namespace
 

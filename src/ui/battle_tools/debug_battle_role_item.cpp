@@ -25,7 +25,8 @@ void DebugBattleRoleItem::Awake() {
 }
 
 void DebugBattleRoleItem::LoadChosenRole() {
-  const cfg::Role& record = ConfigTables::Tables().TbRole.DataList().at(Part("roleDropdown").Get("currentIndex").toInt());
+  const cfg::Role& record =
+      ConfigTables::Tables().TbRole.DataList().at(Part("roleDropdown").Get("currentIndex").toInt());
   const int level = ParseInt(Part("levelField").Text());
   const MapPlayerPtr role = MapPlayerFactory::GenerateMapPlayerWithLevel(record, level, MapPlayer::Type::MapEnemy);
   role->MapEnemyKey = record.Key;

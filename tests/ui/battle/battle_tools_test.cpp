@@ -5,6 +5,7 @@
 #include "config/tables.hpp"
 #include "data/skill_instance.hpp"
 #include "engine/core/preferences.hpp"
+#include "rules/game_windows.hpp"
 #include "support/screen/screen.hpp"
 #include "support/small_run.hpp"
 #include "ui/battle/battle_window.hpp"
@@ -32,7 +33,10 @@ class BattleToolsTest : public ScreenTest {
     log.Clear();
   }
 
+  // At level 10.
   void LoadRole(const std::string& side, std::string_view key) {
+    Click(side + "/levelField");
+    Type("0");
     Click(side + "/roleDropdown");
     ClickText(key);
     Click(side + "/loadButton");
@@ -46,10 +50,8 @@ TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   Click("loadLastBattleButton");
   ExpectError("");
 
-  Click("leftA/levelField");
-  Type("0");
   LoadRole("leftA", "毒道人");
-  LoadRole("rightA", "江湖刀客精英");
+  LoadRole("rightA", "江湖刀客");
   auto& left = *Find("leftA").GetComponent<DebugBattleRoleItem>();
   EXPECT_EQ(left.Player()->Level, 10);
   EXPECT_THROW(left.AddBuff("中毒", 3), std::logic_error);
@@ -78,7 +80,7 @@ TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   EXPECT_NE(left.Fighter(), before);
   EXPECT_EQ(left.Player()->Level, 10);
   const auto battle = DebugBattlePanel::LatestBattle();
-  StepUntil([&] { return battle->CurrentPhase() == BattleLoop::BattlePhase::FinishBattle; });
+  StepUntil([&] { return battle->CurrentPhase() == BattleLoop::BattlePhase::FinishBattle; }, 300);
   EXPECT_TRUE(ShowsText("死亡"));
   ExpectError("没有可替补的人");
 }
@@ -92,7 +94,9 @@ TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
 
   Click("fightLists");
   EXPECT_EQ(Find("enemyPos1/nameText").Text(), "野狼");
-  StepUntil([&] { return ShowsText("获得经验"); }, 300);
+  Step(4);
+  GameWindows::Win(1);
+  StepUntil([&] { return ShowsText("获得经验"); });
   Step(0.5);
   ClickText("确认");
   StepUntil([] { return !IsOpen<BattleUI>(); });

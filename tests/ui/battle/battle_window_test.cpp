@@ -222,7 +222,8 @@ TEST_F(ScreenTest, TheBattleFitsEveryScreen) {
     Step(3 + each.fightersASide);
     StepUntil([&] { return field.Children().size() == withoutEffects; });
     StepUntil([&] { return field.Children().size() > withoutEffects; });
-    StepFrames(2);
+    // The blow itself, or in the duel what it did.
+    Step(each.fightersASide == 1 ? 0.3 : 0.03);
     Screenshot(each.picture);
 
     std::vector<QRectF> taken{Find("LogFrame").CanvasRect(), Find("speedBar").CanvasRect()};

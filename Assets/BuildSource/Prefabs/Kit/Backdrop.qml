@@ -6,5 +6,5 @@ Veil {
     property alias address: picture.address
 
     color: Theme.paper
-    Picture { id: picture; anchors.fill: parent; fillMode: Picture.Crop }
+    Picture { id: picture; anchors.fill: parent; fillMode: Picture.Crop; opaque: address !== "" }
 }
