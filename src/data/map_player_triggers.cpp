@@ -82,12 +82,16 @@ int MapPlayer::GetDantianAttributeRelatedTriggerValues(NameKey name) const {
 void MapPlayer::InitTriggers() {
   const int oldMaxHealth = IsPlayer() ? MaxHealth() : 0;
   DeriveTriggers();
-  if (oldMaxHealth > 0) {
+  const int maxHealth = MaxHealth();
+  if (oldMaxHealth <= 0) {
+    Health = maxHealth;
+  } else if (maxHealth == oldMaxHealth) {
+    // Through the share, rounding could cost a point for merely moving a skill, even the last one.
+    Health = std::min(Health, maxHealth);
+  } else {
     const float share = static_cast<float>(Health) / static_cast<float>(oldMaxHealth);
     // The maximum may have fallen before the rebuild, with an attribute or with the cells of the board.
-    Health = ToInt(std::min(share, 1.0f) * static_cast<float>(MaxHealth()));
-  } else {
-    Health = MaxHealth();
+    Health = ToInt(std::min(share, 1.0f) * static_cast<float>(maxHealth));
   }
   Mp = MaxMp();
 }

@@ -15,4 +15,8 @@ std::string DescribeRoleTrigger(const std::string& key, std::vector<std::string>
   return FormatList(kind->Desc, arguments) + "\n";
 }
 
+std::string DescribeTrigger(const Trigger& trigger) {
+  return FormatList(ConfigTables::Tables().TbRoleTrigger.Get(trigger.Key).Desc, trigger.Argvs());
+}
+
 }  // namespace kalvor

@@ -36,6 +36,16 @@ void ReplaceRole(const cfg::BattleSet& set, int level, std::vector<MapPlayerPtr>
   }
 }
 
+void ProcessSet(const cfg::BattleSet& set, int level, std::vector<MapPlayerPtr>& team) {
+  if (set.SetType == "增加角色") {
+    AddRole(set, level, team);
+  } else if (set.SetType == "替换角色") {
+    ReplaceRole(set, level, team);
+  } else {
+    throw std::runtime_error("Unknown battle set type found");
+  }
+}
+
 struct Difficulty {
   int level;
   const char* healthTrigger;
@@ -58,6 +68,17 @@ void AddDifficultyTriggers(MapPlayer& role) {
   if (row == std::end(kDifficulties)) return;
   role.AddTriggerForTest(Trigger(row->healthTrigger, row->health));
   role.AddTriggerForTest(Trigger(row->damageTrigger, row->damage));
+}
+
+void SetSkillsAndTriggers(const MapPlayerPtr& role, const cfg::Teammate& record) {
+  for (const auto& skill : record.EquipSkills) role->AddSkill(skill.SkillKey, skill.SkillStar);
+  for (const Trigger& trigger : record.EquipTriggers) role->AddTriggerForTest(trigger);
+  AddDifficultyTriggers(*role);
+}
+
+// The board stays as it is: these roles fight with all their skills, without placing them.
+void SetXinfa(const MapPlayerPtr& role, const cfg::Teammate& record) {
+  role->EquippedXinfa = std::make_shared<XinfaInstance>(ConfigTables::Tables().TbXinfa.Get(record.InternalSkill), role);
 }
 
 void SetSkillStar(const Arguments& a, const MapPlayerPtr& role) {
@@ -118,14 +139,7 @@ void UpdateByGrowTemplate(int level, const cfg::Teammate& record, const MapPlaye
 std::vector<MapPlayerPtr> GenerateBattleTeam(const std::string& battleKey, int level) {
   std::vector<MapPlayerPtr> team;
   for (const cfg::BattleSet& set : ConfigTables::Tables().TbBattle.Get(battleKey).BattleSets) {
-    if (set.InitLevel > level) continue;
-    if (set.SetType == "增加角色") {
-      AddRole(set, level, team);
-    } else if (set.SetType == "替换角色") {
-      ReplaceRole(set, level, team);
-    } else {
-      throw std::runtime_error("Unknown battle set type found");
-    }
+    if (set.InitLevel <= level) ProcessSet(set, level, team);
   }
   return team;
 }
@@ -137,10 +151,8 @@ void SetRoleInfo(int level, const std::string& key, const MapPlayerPtr& role) {
 }
 
 void SetBattleMapPlayerInfo(int level, const MapPlayerPtr& role, const cfg::Teammate& record) {
-  for (const auto& skill : record.EquipSkills) role->AddSkill(skill.SkillKey, skill.SkillStar);
-  for (const Trigger& trigger : record.EquipTriggers) role->AddTriggerForTest(trigger);
-  AddDifficultyTriggers(*role);
-  role->EquippedXinfa = std::make_shared<XinfaInstance>(ConfigTables::Tables().TbXinfa.Get(record.InternalSkill), role);
+  SetSkillsAndTriggers(role, record);
+  SetXinfa(role, record);
   UpdateByGrowTemplate(level, record, role);
   role->EquippedSkills.insert(role->EquippedSkills.end(), role->Skills.begin(), role->Skills.end());
   role->InitTriggers();

@@ -64,7 +64,11 @@ void MapPlayerLogic::ChangeHealth(const MapPlayerPtr& role, int value) {
 }
 
 void MapPlayerLogic::ChangeMaxHealth(const MapPlayerPtr& role, int value) {
-  role->AddTriggerForTest(Trigger("最大生命值加成", ToText(value)));
+  GiveTrigger(role, Trigger("最大生命值加成", ToText(value)));
+}
+
+void MapPlayerLogic::GiveTrigger(const MapPlayerPtr& role, const Trigger& trigger) {
+  role->AddTriggerForTest(trigger);
   role->Health = std::min(role->Health, role->MaxHealth());
 }
 

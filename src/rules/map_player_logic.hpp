@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/trigger.hpp"
 #include "data/fwd.hpp"
 #include "engine/core/task.hpp"
 
@@ -17,6 +18,8 @@ void ChangeExp(const MapPlayerPtr& role, int value);
 void ChangeHealth(const MapPlayerPtr& role, int value);
 // Maximum health follows from triggers, so this gives a persistent "最大生命值加成".
 void ChangeMaxHealth(const MapPlayerPtr& role, int value);
+// A persistent trigger. One that lowers the maximum health takes the excess health along.
+void GiveTrigger(const MapPlayerPtr& role, const Trigger& trigger);
 
 // Sends OnPlayerAttributeChanged, on which the views of the role redraw.
 void AnnounceChange(const MapPlayerPtr& role);

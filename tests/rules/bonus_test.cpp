@@ -102,7 +102,7 @@ TEST_F(Bonuses, ShowAndGrantWhatTheirItemSays) {
        [&] { return Runtime().TeamMates.at(0)->Level == 4; }},
       {{"扩展丹田", {"2"}}, "形状", "扩展丹田:2", [&] { return hero->Dantian.GetEmptyBlockCount() == 3; }},
       {{"替换心法", {"高深心法"}},
-       "心法结构：3x3\n 基础生命加成：20 属性生命加成{ Key:根骨,Value:2,}\n心法效果\n金：2防御 : 1.5\n\n",
+       "心法结构：3x3\n 基础生命加成：20 属性生命加成：根骨 × 2\n心法效果\n金：2防御 : 1.5\n\n",
        "高深心法",
        [&] { return hero->Dantian.GetEmptyBlockCount() == 9; }},
   };
@@ -114,6 +114,13 @@ TEST_F(Bonuses, ShowAndGrantWhatTheirItemSays) {
     EXPECT_EQ(hero->LastGetBonus, c.gained);
     EXPECT_TRUE(c.granted());
   }
+}
+
+TEST_F(Bonuses, ATriggerThatLowersTheMaximumTakesTheExcessHealth) {
+  StartRun();
+  const int full = hero->Health;
+  Finish(AddBonusItemEffect(hero, {"获得词条", {"最大生命值加成", "-7"}}));
+  EXPECT_EQ(hero->Health, full - 7);
 }
 
 TEST_F(Bonuses, ACommandRunsWhereTheRoleStoodWhenItWasOffered) {

@@ -39,6 +39,7 @@ TEST_F(Shops, StockByWeightAndLeaveOutWhatDoesNotExist) {
   three.Cnt = 3;
   EXPECT_EQ(Stock({three, Goods("skill", {"稀有度", "5"}), Goods("pet", {})}).size(), 3u);
   EXPECT_THROW(Stock({Goods("skill", {"随便"})}), std::runtime_error);
+  EXPECT_THROW(Stock({Goods("skill", {"指定", "没这招"})}), std::runtime_error);
 }
 
 TEST_F(Shops, PriceByTheBestRateAndThePeriod) {
@@ -94,7 +95,7 @@ TEST_F(Shops, TheSmithReforgesByTheRoomLeftAndReinforcesInPlace) {
   const SkillInstancePtr sword = Equip(*hero, "铁剑");
   EXPECT_EQ(GetChongzhuShopItems(hero)[0]->Price, 30);
   EXPECT_TRUE(GetReinforceSkillShopItems(hero)[0]->Buy());
-  EXPECT_EQ(dialogs.Last().text, "强化成功,增加新词条：{ Key:防御,Value:4,}");
+  EXPECT_EQ(dialogs.Last().text, "强化成功,增加新词条：防御+4");
   EXPECT_EQ(hero->GetTriggerSumInt("防御"), 4);
 
   EXPECT_TRUE(GetChongzhuShopItems(hero)[0]->Buy());

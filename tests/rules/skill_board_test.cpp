@@ -46,6 +46,18 @@ TEST_F(Board, ANewWeaponReplacesTheOldAndALiftedOneLosesItsEffect) {
   EXPECT_EQ(hero->Dantian.GetEmptyBlockCount(), 9);
 }
 
+TEST_F(Board, MovingASkillCostsNoHealth) {
+  StartRun();
+  // 1 / 41 * 41 is just under 1 in single precision.
+  hero->AddTriggerForTest(Trigger("最大生命值加成", ToText(41 - hero->MaxHealth())));
+  ASSERT_EQ(hero->MaxHealth(), 41);
+  hero->Health = 1;
+  SkillBoardEditor editor(hero);
+  EXPECT_TRUE(editor.Place(At(1, 1, hero->AddSkill("直拳", 1))));
+  EXPECT_NE(editor.Lift(1, 1), nullptr);
+  EXPECT_EQ(hero->Health, 1);
+}
+
 TEST_F(Board, FindsAPlaceThatNeedsATurn) {
   tables.Xinfa("基础心法").Shape = BlockShape("1\n1\n1");
   tables.Skill("横扫").Shape = BlockShape("火,万,火");

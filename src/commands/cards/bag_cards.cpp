@@ -140,9 +140,13 @@ Task<bool> Study(MapPlayerPtr reader, std::vector<std::string> cards, std::strin
   co_return co_await UITools::ShowMessageAsync("获得技能" + skill);
 }
 
+bool CheckCanCombineWuHouZhenJing(const MapPlayer& player) {
+  return std::ranges::all_of(kScripturePieces, [&](const char* piece) { return player.GetCardCount(piece) > 0; });
+}
+
 /// Any piece joins all three when they are held; alone it teaches its own lesser skill.
 Task<bool> UseScripturePiece(HeldCard card) {
-  if (std::ranges::all_of(kScripturePieces, [&](const char* piece) { return card.user->GetCardCount(piece) > 0; })) {
+  if (CheckCanCombineWuHouZhenJing(*card.user)) {
     return Study(card.user, {std::begin(kScripturePieces), std::end(kScripturePieces)}, kScripture);
   }
   kLogger.Info(card.key);

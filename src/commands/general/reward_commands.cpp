@@ -95,7 +95,7 @@ Task<std::optional<std::string>> GrantBroadcastReward(MapPlayerPtr role, Command
   if (kind == kExp.word) co_return ToText(co_await GrantInPassing(kExp, role, reward));
   if (kind == "属性") {
     const std::string points = ToText(reward.Int(2));
-    role->AddTriggerForTest(Trigger(reward.Text(1) + "加成", points));
+    MapPlayerLogic::GiveTrigger(role, Trigger(reward.Text(1) + "加成", points));
     co_return points;
   }
   if (kind != "奖励") co_return placeholder;

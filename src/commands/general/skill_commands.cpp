@@ -4,6 +4,7 @@
 #include "data/dialogs.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/random.hpp"
+#include "rules/map_player_logic.hpp"
 #include "rules/trigger_generate_logic.hpp"
 
 namespace kalvor::GeneralCommands {
@@ -80,9 +81,7 @@ Task<bool> AddTalent(CommandContext context, CommandArgs args) {
 
 /// (key, value)
 Task<bool> AddTrigger(CommandContext context, CommandArgs args) {
-  MapPlayer& role = *context.SourcePlayer;
-  role.AddTriggerForTest(Trigger(args.Text(0), args.Text(1)));
-  role.Health = std::min(role.Health, role.MaxHealth());  // The trigger may have lowered the maximum.
+  MapPlayerLogic::GiveTrigger(context.SourcePlayer, Trigger(args.Text(0), args.Text(1)));
   co_return true;
 }
 

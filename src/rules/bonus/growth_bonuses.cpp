@@ -3,6 +3,7 @@
 #include "config/enum_names.hpp"
 #include "config/tables.hpp"
 #include "data/game_runtime_data.hpp"
+#include "data/trigger_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "interpreter/command_manager.hpp"
@@ -90,23 +91,19 @@ class TalentBonus final : public BaseBonus {
 class TriggerBonus final : public BaseBonus {
  public:
   TriggerBonus(const Arguments& a, MapPlayerPtr role)
-      : BaseBonus(std::move(role)), key_(a.at(0)), parts_(Split(a.at(1), '#')) {}
+      : BaseBonus(std::move(role)), trigger_(a.at(0), ReplaceAll(a.at(1), "#", ",")) {}
 
-  BonusCard Describe() const override {
-    return {.description = FormatList(ConfigTables::Tables().TbRoleTrigger.Get(key_).Desc, parts_)};
-  }
+  BonusCard Describe() const override { return {.description = DescribeTrigger(trigger_)}; }
 
  private:
   Task<> Grant() override {
-    const std::string value = Join(parts_, ",");
-    mapPlayer->LastGetBonus = key_ + ":" + value;
-    mapPlayer->AddTriggerForTest(Trigger(key_, value));
-    LogUtils::Log("获得词条：{0} {1}", key_, value);
+    mapPlayer->LastGetBonus = trigger_.Key + ":" + trigger_.Value;
+    MapPlayerLogic::GiveTrigger(mapPlayer, trigger_);
+    LogUtils::Log("获得词条：{0} {1}", trigger_.Key, trigger_.Value);
     return {};
   }
 
-  std::string key_;
-  Arguments parts_;
+  Trigger trigger_;
 };
 
 struct AttributeChange {

@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "config/record_text.hpp"
 #include "config/tables.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
 #include "rules/battle_team_logic.hpp"
 #include "rules/bonus/bonus_kinds.hpp"
 #include "rules/trigger_generate_logic.hpp"
@@ -56,7 +56,7 @@ BonusPtr DrawSkillBonus(const Arguments& a, std::size_t first, std::optional<Ski
     return skill->Rare != rare || skill->Star != star || (type && skill->Type != *type) || !skill->IsTagSkill(tag);
   });
   if (candidates.empty()) {
-    LogUtils::LogError("技能稀有度{0}tag:{1}包含不存在", rare, tag);
+    LogUtils::LogError(type ? "GenerateSkillInstance技能为空" : Format("技能稀有度{0}tag:{1}包含不存在", rare, tag));
     return nullptr;
   }
   return std::make_shared<SkillBonus>(*ToolsShared::GetRandomElement(candidates), triggerCount, SkillBonus::LogAs::Key,
@@ -132,8 +132,11 @@ class TeamMateBonus final : public BaseBonus {
 };
 
 std::string XinfaText(const cfg::Xinfa& xinfa) {
-  std::string text = Format("心法结构：{0}x{1}\n 基础生命加成：{2} 属性生命加成{3}\n心法效果\n", xinfa.Shape.Width(),
-                            xinfa.Shape.Height(), xinfa.HpStats.BaseHp, Join(xinfa.HpStats.Function, "\n"));
+  std::vector<std::string> healthTerms;
+  for (const TriggerF& term : xinfa.HpStats.Function) healthTerms.push_back(term.Key + " × " + term.Value);
+  if (healthTerms.empty()) healthTerms.emplace_back("无");
+  std::string text = Format("心法结构：{0}x{1}\n 基础生命加成：{2} 属性生命加成：{3}\n心法效果\n", xinfa.Shape.Width(),
+                            xinfa.Shape.Height(), xinfa.HpStats.BaseHp, Join(healthTerms, "\n"));
   for (const cfg::InternalSkillEffect& effect : xinfa.UnlockEffects) {
     for (const Condition& condition : effect.Conditions) text += condition.Type + "：" + Join(condition.Argvs, ",");
     text += Format("{0} : {1}\n", effect.Type, effect.Argvs);

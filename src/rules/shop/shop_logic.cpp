@@ -9,6 +9,7 @@
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
 #include "data/map_player_factory.hpp"
+#include "data/trigger_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
@@ -69,7 +70,9 @@ SkillGoods SelectSkill(const std::vector<std::string>& a) {
   if (a.at(0) == "类型") return DrawSkill(a, 2, EnumExtensions::ConvertToSkillType(a.at(1)));
   if (a[0] == "稀有度") return DrawSkill(a, 1, std::nullopt);
   if (a[0] != "指定") throw std::runtime_error("未知的技能类型:" + a[0]);
-  return {.skill = ConfigTables::Tables().TbSkills.Get(a.at(1), 1)};
+  const cfg::Skill* named = ConfigTables::Tables().TbSkills.Get(a.at(1), 1);
+  if (!named) throw std::runtime_error(Format("技能{0}星级{1}不存在", a[1], 1));
+  return {.skill = named};
 }
 
 std::optional<ShopItem> SkillEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
@@ -89,10 +92,10 @@ ShopItem TriggerEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
   const Trigger trigger(goods.Argvs.at(0), goods.Argvs.at(1));
   return {.Key = trigger.Key,
           .Name = trigger.Key,
-          .Info = FormatList(ConfigTables::Tables().TbRoleTrigger.Get(trigger.Key).Desc, trigger.Argvs()),
+          .Info = DescribeTrigger(trigger),
           .Type = ShopItem::ItemType::Trigger,
           .Deliver = [=] {
-            buyer->AddTriggerForTest(trigger);
+            MapPlayerLogic::GiveTrigger(buyer, trigger);
             LogUtils::Log("获得词条:{0}", trigger);
           }};
 }

@@ -11,8 +11,8 @@
 // Builds the lists that the shop window shows.
 namespace kalvor::ShopLogic {
 
-// One visit's offer, drawn by weight and priced for the buyer. Goods that no skill matches are
-// left out.
+// One visit's offer, drawn by weight and priced for the buyer. Goods whose type, rarity and tag
+// no skill of the run has are left out; a key that names no record throws.
 ShopItems GetShopItems(const cfg::Shop& shop, const MapPlayerPtr& mapPlayer);
 // The offers of several shops as one buy list.
 ShopItems GetMixedSellItems(const std::vector<std::string>& shopList, const MapPlayerPtr& player);

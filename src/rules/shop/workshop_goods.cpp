@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "config/record_text.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
+#include "data/trigger_text.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
@@ -33,9 +33,13 @@ bool Reforge(const MapPlayerPtr& role, const SkillInstancePtr& skill) {
 
 bool Reinforce(const MapPlayerPtr& role, const SkillInstancePtr& skill) {
   const std::optional<Trigger> added = TriggerGenerateLogic::ReinforceSkillInstance(role, skill);
-  if (added && role->IsSkillEquipped(skill)) role->InitTriggers();
-  UITools::ShowMessage(added ? Format("强化成功,增加新词条：{0}", *added) : "该技能无法再增加词条");
-  return added.has_value();
+  if (!added) {
+    UITools::ShowMessage("该技能无法再增加词条");
+    return false;
+  }
+  if (role->IsSkillEquipped(skill)) role->InitTriggers();
+  UITools::ShowMessage("强化成功,增加新词条：" + DescribeTrigger(*added));
+  return true;
 }
 
 ShopItemPtr ServiceEntry(const MapPlayerPtr& role, const SkillInstancePtr& skill, int priceFactor, Service service) {
