@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/development/command_runner.hpp"
+#include "app/development/grid_map_scene.hpp"
+#include "app/development/layers_scene.hpp"
 #include "commands/game_logic.hpp"
 #include "config/tables.hpp"
 #include "ui/battle_tools/battle_launcher.hpp"
@@ -14,6 +17,9 @@ std::span<const DevelopmentScene> DevelopmentScenes() {
   static const std::vector<DevelopmentScene> scenes{
       {"DebugBattle", "A battle in plain text, step by step, or the last one again.", DebugBattlePanel::OpenScene},
       {"BattleLauncher", "Test battles with the fighters of Assets/Data/battleTest.json.", BattleLauncher::OpenScene},
+      {"Layers", "The layered battle mode, with its shop and board editor.", StartLayersScene},
+      {"Commands", "The test title, and the command runner over the tile map.", StartCommandsScene},
+      {"GridMap", "The map as a plain grid of buttons.", StartGridMapScene},
   };
   return scenes;
 }

@@ -22,6 +22,14 @@ Task<> EnterMap(ProcedureOwner& owner) {
 
 }  // namespace
 
+void MainProcedure::LeaveRun() {
+  // The run ends first, so that no task of it meets a closed window.
+  MapGameManager::Instance().Reset();
+  UITools::CloseAllDialogs();
+  UIManager::Instance().CloseAllWindows();
+  GameClock::SetTimeScale(1);
+}
+
 void MainProcedure::OnInit(ProcedureOwner&) { kLogger.Debug("MainProcedure OnInit"); }
 
 void MainProcedure::OnEnter(ProcedureOwner& owner) {
@@ -33,11 +41,7 @@ void MainProcedure::OnEnter(ProcedureOwner& owner) {
 
 void MainProcedure::OnUpdate(ProcedureOwner& owner, float, float) {
   if (!std::exchange(returnToMainPanel_, false)) return;
-  // The run ends first, so that no task of it meets a closed window.
-  MapGameManager::Instance().Reset();
-  UITools::CloseAllDialogs();
-  UIManager::Instance().CloseAllWindows();
-  GameClock::SetTimeScale(1);
+  LeaveRun();
   ChangeState<StartProcedure>(owner);
 }
 

@@ -14,6 +14,9 @@ class MainProcedure : public ProcedureBase, public Trackable {
   // The machine's data that tells a new run from a loaded one.
   static constexpr char kIsNewGame[] = "isNewGame";
 
+  // Ends the run and clears the screen for a title.
+  static void LeaveRun();
+
  private:
   void OnInit(ProcedureOwner& owner) override;
   void OnEnter(ProcedureOwner& owner) override;

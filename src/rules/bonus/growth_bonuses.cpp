@@ -175,7 +175,9 @@ class ExtendDantianBonus final : public BaseBonus {
  private:
   Task<> Grant() override {
     mapPlayer->LastGetBonus = Format("扩展丹田:{0}", count_);
-    co_await GameWindows::ExpandDantian(GameRuntimeData::Instance().Zhujue(), count_);
+    // The player of the layered battle mode is not the hero of the map.
+    const MapPlayerPtr owner = mapPlayer->IsPlayer() ? mapPlayer : GameRuntimeData::Instance().Zhujue();
+    co_await GameWindows::ExpandDantian(owner, count_);
     LogUtils::Log("扩展丹田{0}格", count_);
   }
 

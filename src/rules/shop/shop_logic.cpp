@@ -75,17 +75,21 @@ SkillGoods SelectSkill(const std::vector<std::string>& a) {
   return {.skill = named};
 }
 
+ShopItem SkillEntry(const cfg::Skill& skill, const MapPlayerPtr& buyer, std::function<SkillInstancePtr()> make) {
+  return {.Key = Format("{0}_{1}", skill.Key, skill.Star),
+          .Name = skill.GetShowName(),
+          .Info = SkillInstance(skill).GetSkillDesc(),
+          .Type = ShopItem::ItemType::Skill,
+          .Deliver = [buyer, make, &skill] {
+            buyer->AddSkill(make());
+            LogUtils::Log("获得技能:" + skill.Name);
+          }};
+}
+
 std::optional<ShopItem> SkillEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
   const auto [skill, triggerCount] = SelectSkill(goods.Argvs);
   if (!skill) return std::nullopt;
-  return ShopItem{.Key = Format("{0}_{1}", skill->Key, skill->Star),
-                  .Name = skill->GetShowName(),
-                  .Info = SkillInstance(*skill).GetSkillDesc(),
-                  .Type = ShopItem::ItemType::Skill,
-                  .Deliver = [=] {
-                    buyer->AddSkill(TriggerGenerateLogic::GenerateSkillInstance(buyer, skill, triggerCount));
-                    LogUtils::Log("获得技能:" + skill->Name);
-                  }};
+  return SkillEntry(*skill, buyer, [=] { return TriggerGenerateLogic::GenerateSkillInstance(buyer, skill, triggerCount); });
 }
 
 ShopItem TriggerEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
@@ -167,6 +171,16 @@ ShopItems GetShopItems(const cfg::Shop& shop, const MapPlayerPtr& mapPlayer) {
     }
   }
   return items;
+}
+
+std::optional<ShopItem> DescribePlainGoods(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
+  if (goods.GoodsType == "teammate") return std::nullopt;
+  if (goods.GoodsType != "skill") return DescribeGoods(goods, buyer);
+  std::vector<std::string> upToRarity = goods.Argvs;
+  upToRarity.resize(upToRarity.at(0) == "类型" ? 3 : 2);
+  const cfg::Skill* skill = SelectSkill(upToRarity).skill;
+  if (!skill) return std::nullopt;
+  return SkillEntry(*skill, buyer, [=] { return std::make_shared<SkillInstance>(*skill, buyer); });
 }
 
 ShopItems GetMixedSellItems(const std::vector<std::string>& shopList, const MapPlayerPtr& player) {

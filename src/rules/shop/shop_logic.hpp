@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace kalvor::ShopLogic {
 // One visit's offer, drawn by weight and priced for the buyer. Goods whose type, rarity and tag
 // no skill of the run has are left out; a key that names no record throws.
 ShopItems GetShopItems(const cfg::Shop& shop, const MapPlayerPtr& mapPlayer);
+// An entry that has only its Deliver, for the layered battle mode: a skill is drawn whatever its tags and comes without
+// affixes. Nothing for a team mate, or when no skill matches.
+std::optional<ShopItem> DescribePlainGoods(const cfg::Goods& goods, const MapPlayerPtr& buyer);
 // The offers of several shops as one buy list.
 ShopItems GetMixedSellItems(const std::vector<std::string>& shopList, const MapPlayerPtr& player);
 // The hero's skills, for him to sell.

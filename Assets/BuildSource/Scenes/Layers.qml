@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+Item {
+    Backdrop { address: "Assets/Pictures/Backdrops/BattleDusk.png" }
+}
