@@ -29,7 +29,8 @@ Task<> RogueLikeManager::GotoShop() {
   co_await GameWindows::ShowShop({.name = shops.at(static_cast<std::size_t>(visit - 1)).Key,
                                   .buyItems = GetShopItems(),
                                   .sellItems = GetSellItems(),
-                                  .getMoney = [this] { return Money; }});
+                                  .getMoney = [this] { return Money; },
+                                  .customer = Player});
   AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/Menu Song.mp3", 0, true);
 }
 

@@ -15,7 +15,8 @@ class LayersSceneTest : public ShippedScreenTest {
     // Every other bonus is taken by clicks alone.
     TestTables tables = TestTables::OfTheGame();
     std::erase_if(tables.Rows<cfg::BonusCollection>(), [](const cfg::BonusCollection& collection) {
-      return std::ranges::any_of(collection.Container, [](const auto& entry) { return entry.Bonus.Type == "扩展丹田"; });
+      return std::ranges::any_of(collection.Container,
+                                 [](const auto& entry) { return entry.Bonus.Type == "扩展丹田"; });
     });
     tables.Install();
     StartDevelopmentScene(*FindDevelopmentScene("Layers"));
@@ -48,6 +49,7 @@ TEST_F(LayersSceneTest, ALayerIsFoughtAndTheFourthLeadsThroughTheShop) {
   Step(2.0);
   Screenshot("Layers-battle");
   ASSERT_TRUE(StepUntil([this] { return ShowsText("获得经验"); }, 200));
+  AcceptFalls(log);
   ClickText("确认");
   TakeABonus();
   EXPECT_TRUE(ShowsText("你升级了，当前等级:1"));
@@ -62,6 +64,9 @@ TEST_F(LayersSceneTest, ALayerIsFoughtAndTheFourthLeadsThroughTheShop) {
   Click(Child("goods", 0));
   Screenshot("Layers-shop");
   Click("buy");
+  Click("dantian");
+  EXPECT_TRUE(ShowsText("小虾米"));
+  Click("backButton");
   Click("close");
   while (ShowsText("确认")) ClickText("确认");
   EXPECT_EQ(Find("layerText").Text(), "第5层");
@@ -74,6 +79,7 @@ TEST_F(LayersSceneTest, ALostLayerCanBeTriedAgainOrLeftForTheMap) {
   const auto lose = [this] {
     Click("startBattleButton");
     StepUntil([this] { return GameWindows::Win(2), Shows("resume"); });
+    AcceptFalls(log);
   };
   lose();
   Screenshot("Layers-lost");

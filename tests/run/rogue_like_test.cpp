@@ -16,7 +16,7 @@ class RogueLikeTest : public SmallRunTest, public IRogueLikeUI {
   RogueLikeTest() {
     cfg::Role& player = tables.Role("小虾米");
     player.BaseBili = 10;
-    player.AddBili = 1.5f;
+    player.AddBili = player.AddGengu = 1.5f;
     tables.Row<cfg::Shop>("头一家");
     tables.Row<cfg::Shop>("初级商店").GoodsLength = 9;
     tables.Row<cfg::RoleTrigger>("防御").Desc = "防御+{0}";
@@ -68,8 +68,8 @@ TEST_F(RogueLikeTest, AWinPaysByLayerAndSavingsAndEveryFourthOpensAShop) {
   const struct {
     int layer, before, after;
     std::string shop;
-  } cases[] = {{1, 0, 5, ""},         {3, 30, 40, ""},           {4, 59, 71, "头一家"},
-               {6, 70, 85, ""},       {8, 0, 10, "初级商店"},    {12, 100, 120, "初级商店"}};
+  } cases[] = {{1, 0, 5, ""},   {3, 30, 40, ""},        {4, 59, 71, "头一家"},
+               {6, 70, 85, ""}, {8, 0, 10, "初级商店"}, {12, 100, 120, "初级商店"}};
   for (const auto& [layer, before, after, shop] : cases) {
     Win(layer, before);
     EXPECT_EQ(ladder.Money, after);
@@ -93,11 +93,15 @@ TEST_F(RogueLikeTest, AWinRewardsAndGrowsTheLaddersOwnPlayer) {
   EXPECT_EQ(hero->Money(), heroMoney);
   EXPECT_THAT(dialogs.Last().text, testing::StartsWith("你升级了，当前等级:5\n臂力:10 -> 18\n身法:"));
   EXPECT_EQ(ladder.Player->Level, 1);
+  EXPECT_EQ(ladder.Player->Health, ladder.Player->MaxHealth());
 }
 
 TEST_F(RogueLikeTest, TheLayersTeamIsFoughtAndOnlyAWinGoesUp) {
-  tables.Row<cfg::BattleLevel>(1).EnemySets = {
-      {.EnemyKey = kEnemy, .Level = 3, .InternalSkill = "基础心法", .SkillList = {"直拳#2"}, .TriggerList = {{"防御", "4"}}}};
+  tables.Row<cfg::BattleLevel>(1).EnemySets = {{.EnemyKey = kEnemy,
+                                                .Level = 3,
+                                                .InternalSkill = "基础心法",
+                                                .SkillList = {"直拳#2"},
+                                                .TriggerList = {{"防御", "4"}}}};
   Start();
   windows.winner = ScriptedWindows::Side::Enemy;
   Finish(ladder.StartBattle(1));
@@ -134,6 +138,7 @@ TEST_F(RogueLikeTest, TheShopTradesForTheLaddersMoney) {
   Start();
   Equip(*ladder.Player, "直拳", 2);
   windows.inShop = [this](ShopVisit& shop) {
+    EXPECT_EQ(shop.Customer(), ladder.Player);
     ShopItems goods = shop.Listed();
     ASSERT_EQ(goods.size(), 3u);
     std::ranges::sort(goods, {}, &ShopItem::Price);

@@ -21,7 +21,7 @@ Item {
         width: 150; height: 140
         padding: 8
         color: open ? Qt.tint(Theme.paper, Qt.alpha(tint, 0.16)) : Theme.well
-        opacity: open ? 1 : 0.4
+        opacity: open ? 1 : 0.5
 
         Rectangle { visible: cell.open; width: parent.width; height: 8; radius: 4; color: Qt.tint(cell.tint, "#707F6F50") }
         Label {
@@ -66,11 +66,12 @@ Item {
         Item {
             anchors.fill: parent
             clip: true
+            Picture { anchors.fill: parent; address: "Assets/Pictures/Backdrops/Map.png"; fillMode: Picture.Crop; opacity: 0.6 }
             Item {
                 anchors.centerIn: parent
                 Item { objectName: "board"; Grid { objectName: "blocks"; spacing: 8 } }
+                Item { objectName: "monsters" }
             }
-            Item { objectName: "monsters" }
         }
     }
 

@@ -49,6 +49,10 @@ std::string ShopVisit::MoneyText() const {
   return offer_.currency + ":" + (offer_.getMoney ? ToText(offer_.getMoney()) : "");
 }
 
+MapPlayerPtr ShopVisit::Customer() const {
+  return offer_.customer ? offer_.customer : GameRuntimeData::Instance().Zhujue();
+}
+
 void ShopVisit::SetMode(OperationType mode) {
   if (mode == OperationType::Sell && !CanSwitch()) return;
   mode_ = mode;

@@ -21,7 +21,8 @@ struct ShopOffer {
   std::function<ShopItems()> refreshBuyItems{};
   // A new sell list at each switch to selling, in place of `sellItems`.
   std::function<ShopItems()> refreshSellItems{};
-  bool canSwitch = true;  // whether the buy/sell switch shows
+  bool canSwitch = true;    // whether the buy/sell switch shows
+  MapPlayerPtr customer{};  // whose board can be arranged in the shop; by default the hero's
 };
 
 struct ShapePreview {
@@ -44,6 +45,7 @@ class ShopVisit {
   const std::string& Name() const { return offer_.name; }
   const std::string& Currency() const { return offer_.currency; }
   std::string MoneyText() const;
+  MapPlayerPtr Customer() const;
   bool CanSwitch() const { return offer_.canSwitch; }
   bool CanRefresh() const { return static_cast<bool>(offer_.refreshBuyItems); }
 

@@ -89,7 +89,8 @@ ShopItem SkillEntry(const cfg::Skill& skill, const MapPlayerPtr& buyer, std::fun
 std::optional<ShopItem> SkillEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {
   const auto [skill, triggerCount] = SelectSkill(goods.Argvs);
   if (!skill) return std::nullopt;
-  return SkillEntry(*skill, buyer, [=] { return TriggerGenerateLogic::GenerateSkillInstance(buyer, skill, triggerCount); });
+  return SkillEntry(*skill, buyer,
+                    [=] { return TriggerGenerateLogic::GenerateSkillInstance(buyer, skill, triggerCount); });
 }
 
 ShopItem TriggerEntry(const cfg::Goods& goods, const MapPlayerPtr& buyer) {

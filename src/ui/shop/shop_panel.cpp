@@ -1,6 +1,5 @@
 #include "ui/shop/shop_panel.hpp"
 
-#include "data/game_runtime_data.hpp"
 #include "rules/models/shop_visit.hpp"
 #include "ui/role/player_panel.hpp"
 #include "ui/shop/shop_shelf.hpp"
@@ -46,7 +45,7 @@ void ShopPanel::SwitchTo(bool buying) {
 }
 
 Task<> ShopPanel::ArrangeBoard() {
-  co_await PlayerPanel::Visit(GameRuntimeData::Instance().Zhujue());
+  co_await PlayerPanel::Visit(visit_->Customer());
   // Skills may have been merged meanwhile, which leaves a sell list stale.
   SwitchTo(true);
 }

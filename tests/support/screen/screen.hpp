@@ -84,6 +84,12 @@ class Screen {
   std::unique_ptr<State> state_;
 };
 
+// The battle logs every fall that nobody is left to make up for.
+inline void AcceptFalls(CapturedLog& log) {
+  EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("没有可替补的人")));
+  log.Clear();
+}
+
 // A fresh process with a screen. An error left in the log fails the test; check an expected one and `log.Clear()`.
 // For a test that needs another fixture as its base, derive from WithScreen<ThatFixture>.
 template <std::derived_from<FreshProcessTest> Base>

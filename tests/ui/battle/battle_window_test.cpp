@@ -19,12 +19,6 @@ namespace {
 
 using testing::Contains;
 
-// The battle logs every fall that nobody is left to make up for.
-void AcceptFalls(CapturedLog& log) {
-  EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("没有可替补的人")));
-  log.Clear();
-}
-
 class BattleWindowTest : public WithScreen<SmallRunTest> {
  protected:
   BattleWindowTest() {
