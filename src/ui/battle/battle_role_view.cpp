@@ -25,6 +25,7 @@ constexpr char kViewTemplate[] = "Assets/BuildSource/Prefabs/Battle/BattleRoleVi
 constexpr char kTextTemplate[] = "Assets/BuildSource/Prefabs/Battle/AttackInfo.prefab";
 
 constexpr double kEliteScale = 50.0 / 38;
+constexpr double kBeastStature = 0.75;
 constexpr double kRunInDistance = 910;
 constexpr double kDashSpeed = 2000;  // canvas units a second
 constexpr double kReach = 0.72;      // of the striker's height
@@ -79,7 +80,7 @@ void BattleRoleView::Bind(BattleRolePtr role, int slot, double height) {
   SetCharacter(record.Avatar, record.RoleType == cfg::RoleType::EliteEnemy);
   if (role_->HasTalent(kDogFollower)) {
     pet_ = AddFigure("Pug", height_, PetHome());
-    petEntrance_ = RunIn(*Pet(), PetHome());
+    petEntrance_ = RunIn(*Pet());
   }
 
   shown_ = RoleValueChange::Of(*role_);
@@ -88,7 +89,6 @@ void BattleRoleView::Bind(BattleRolePtr role, int slot, double height) {
   Part("hudunSlider").Set("maximum", kFullShield).Set("value", shown_.Hudun);
   RefreshBars();
   Part("nameText").SetText(role_->PlayerName());
-  Tweens::Fade(Part("plate").SetOpacity(0), 1, 0.5);
   BindHint();
 }
 
@@ -103,8 +103,10 @@ void BattleRoleView::BindHint() {
 
 void BattleRoleView::SetCharacter(std::string_view avatar, bool isElite) {
   character_ = AddFigure(avatar, height_ * (isElite ? kEliteScale : 1), {});
-  Object().Set("stature", Character()->height() * Character()->GetAvatar().build.size);
-  entrance_ = RunIn(*Character(), {});
+  const Avatar& looks = Character()->GetAvatar();
+  Object().Set("stature", Character()->height() * looks.build.size * (looks.IsFourLegged() ? kBeastStature : 1));
+  entrance_ = RunIn(*Character());
+  SlideIn(Part("plate"));
 }
 
 void BattleRoleView::SetSprite(std::string_view spriteName) {
@@ -120,15 +122,17 @@ Figure* BattleRoleView::AddFigure(std::string_view avatar, double height, QPoint
   return figure;
 }
 
-Tween BattleRoleView::RunIn(Figure& figure, QPointF home) {
-  const QPointF end = figure.position();
-  figure.SetFeet(home - QPointF(Forward() * kRunInDistance, 0));
-  figure.Play(Motion::Run);
+Tween BattleRoleView::SlideIn(const SceneObject& part) const {
+  const QPointF home = part.Position();
+  part.SetPosition(home - QPointF(Forward() * kRunInDistance, 0));
   // On a wide screen the run starts within sight.
-  Tweens::Fade(SceneObject(&figure).SetOpacity(0), 1, 0.3);
-  return Tweens::Move(&figure, end, kRunInSeconds).SetEase(QEasingCurve::Linear).OnComplete([&figure] {
-    figure.Play(Motion::Idle);
-  });
+  Tweens::Fade(part.SetOpacity(0), 1, 0.3);
+  return Tweens::Move(part, home, kRunInSeconds).SetEase(QEasingCurve::Linear);
+}
+
+Tween BattleRoleView::RunIn(Figure& figure) const {
+  figure.Play(Motion::Run);
+  return SlideIn(&figure).OnComplete([&figure] { figure.Play(Motion::Idle); });
 }
 
 // --- Casting

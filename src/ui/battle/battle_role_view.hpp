@@ -47,7 +47,8 @@ class BattleRoleView : public Component {
   Figure* AddFigure(std::string_view avatar, double height, QPointF home);
   void BindHint();
   void SetCharacter(std::string_view avatar, bool isElite);
-  Tween RunIn(Figure& figure, QPointF home);
+  Tween SlideIn(const SceneObject& part) const;
+  Tween RunIn(Figure& figure) const;
 
   Task<> PerformBowShow();
   Task<> PerformAttack(SceneObject target, SkillInstancePtr skill);

@@ -2,7 +2,7 @@ import QtQuick
 import Kalvor.Native
 import Kit
 
-// Its origin is the fighter's place on the ground. The figures leave it; the bars stay.
+// Its origin is the fighter's place on the ground. The figures leave it to strike; the bars stay.
 Item {
     id: view
     property bool isLeft
