@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+import "../Map"
+
+WindowLayout {
+    SystemMenu { objectName: "menu"; anchors.fill: parent }
+}
