@@ -6,6 +6,7 @@
 #include "app/development/command_runner.hpp"
 #include "app/development/grid_map_scene.hpp"
 #include "app/development/layers_scene.hpp"
+#include "app/development/scroll_scenes.hpp"
 #include "commands/game_logic.hpp"
 #include "config/tables.hpp"
 #include "ui/battle_tools/battle_launcher.hpp"
@@ -20,6 +21,8 @@ std::span<const DevelopmentScene> DevelopmentScenes() {
       {"Layers", "The layered battle mode, with its shop and board editor.", StartLayersScene},
       {"Commands", "The test title, and the command runner over the tile map.", StartCommandsScene},
       {"GridMap", "The map as a plain grid of buttons.", StartGridMapScene},
+      {"ScrollMap", "A run on the scrolling map, walked with the arrow keys.", StartScrollMapScene},
+      {"Puppet", "The role views and the skeletal controller under the keyboard.", StartPuppetScene},
   };
   return scenes;
 }

@@ -34,7 +34,7 @@ void LogPanel::Add(const std::string& line) {
   if (Visible()) Open();
 }
 
-void SystemPanel::OnSpawn() {
+void SystemMenu::OnSpawn() {
   const AudioSetting& volumes = AudioManager::Instance().AudioConfigs();
   BindSwitch(Part("music"), volumes.BGMVolume, &AudioManager::SetBGMVolume);
   BindSwitch(Part("sound"), volumes.SEVolume, &AudioManager::SetSEVolume);
@@ -45,13 +45,13 @@ void SystemPanel::OnSpawn() {
   UIExtension::BindButton(Part("close"), [this] { Show(false); });
 }
 
-void SystemPanel::Load() {
+void SystemMenu::Load() {
   const SaveOutcome outcome = MapGameManager::Instance().LoadData(kSlot);
-  if (outcome.succeeded) Show(false);
+  if (outcome.succeeded && closesOnLoad) Show(false);
   UITools::ShowMessage(outcome.message);
 }
 
-Task<> SystemPanel::AskToLeave() {
+Task<> SystemMenu::AskToLeave() {
   if (co_await UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消"))
     EventManager().Send(GameEventID::OnReturnToMainPanel);
 }

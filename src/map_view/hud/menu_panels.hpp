@@ -19,7 +19,10 @@ class LogPanel : public UIWindowWidget {
 };
 
 // Saving, loading, sound, and the way back to the title.
-class SystemPanel : public UIWindowWidget {
+class SystemMenu : public UIWindowWidget {
+ public:
+  bool closesOnLoad = true;
+
  private:
   void OnSpawn() override;
   void Load();

@@ -75,6 +75,9 @@ void ScrollMapBattleUI::SetUp(Side& side, IScrollMapRoleView* view, BattleRolePt
 
 Task<BattleResultInfo> ScrollMapBattleUI::OnStartBattleButtonClick() {
   co_await WaitUntil([this] { return canStartBattle_; });
+  // The board can be arranged up to now.
+  session_->RenewPlayerFighters();
+  if (left_.leader) left_.info->BindBattleRole(left_.leader = session_->PlayerFighters().front());
   Part("startBattle").SetActive(false);
   Part("LogFrame").SetActive(true);
   const BattleResultInfo result = co_await WhileAlive(session_->Run(*this, 1));

@@ -78,12 +78,15 @@ void ScrollMapController::SetMoveDirection(float direction) {
 
 void ScrollMapController::HandleInput() {
   float direction = Input::IsKeyDown(Qt::Key_Left) ? -1 : 0;
-  if (Input::IsKeyDown(Qt::Key_Right) && canMoveForward_) direction = CheckForwardMovement();
+  if (Input::IsKeyDown(Qt::Key_Right) && CanWalkForward()) direction = CheckForwardMovement();
   if (Input::WasKeyPressed(Qt::Key_Up)) travel_.Run([this] { return TryInteractWithNPC(); }).Forget();
   if (Input::WasKeyPressed(Qt::Key_Down)) travel_.Run([this] { return TryTalkWithNPC(); }).Forget();
   // A last stride could end the step under the meeting that has just begun.
   if (!isMeeting_) UpdateMovement(direction);
 }
+
+// Only a meeting opens the road to a beaten hero again, so he may always walk as far as the next one.
+bool ScrollMapController::CanWalkForward() const { return canMoveForward_ || !RoleInRange(); }
 
 float ScrollMapController::CheckForwardMovement() const {
   const MapPlayerPtr role = RoleAhead();
@@ -224,14 +227,7 @@ Task<> ScrollMapController::HandleBattle(MapPlayerPtr role) {
   MapGameManager& game = MapGameManager::Instance();
   const BattleResultInfo battle = co_await game.RunTask(
       [&game, role] { return game.BattleWithMapPlayer(role, role->MapEnemyData()->MapNpcBattleType); });
-  canMoveForward_ = battle.Result == BattleResult::Player1Wins || RoleAhead() != role;
-  if (canMoveForward_) co_return;
-
-  // Only a win opens the road again and the hero may not walk towards one, so he is brought back within range.
-  const IScrollMapRoleView* winner = GetMonsterRoleView(*role);
-  if (!winner) co_return;
-  co_await player_->PlayAnimation(Animation::Walking);
-  co_await MoveAll(1, DistanceAhead(*winner) - 0.95f * npcInteractionRange);
+  canMoveForward_ = battle.Result == BattleResult::Player1Wins;
 }
 
 Task<> ScrollMapController::HandleDialog(MapPlayerPtr role) {

@@ -60,6 +60,7 @@ class ScrollMapController : public Component {
   void Update() override;
 
   void HandleInput();
+  bool CanWalkForward() const;
   float CheckForwardMovement() const;
   void UpdateMovement(float direction);
   void UpdatePositions(float distance);

@@ -5,9 +5,7 @@
 namespace kalvor {
 
 void SystemPanel::OnSpawn() {
-  SystemMenu& menu = *RegisterWidget<SystemMenu>(Part("menu"));
-  menu.closesOnLoad = false;
-  menu.Open();
+  RegisterWidget<SystemMenu>(Part("menu"))->closesOnLoad = false;
   UIExtension::BindButton(Part("close"), [this] { Close(); });
 }
 

@@ -62,7 +62,7 @@ void TileMapUI::BindMemberProperty() {
   hand_->onPick = [this](const MapCardInstancePtr& card) { targeting_->ReadyForApplyMapCard(card); };
   targeting_->onAimChanged = [this](const MapCardInstancePtr& card) { hand_->Raise(card); };
 
-  SystemPanel* system = CreateWidget<SystemPanel>(Part("systemPanel"), false);
+  SystemMenu* system = CreateWidget<SystemMenu>(Part("systemPanel"), false);
   UIExtension::BindButton(Part("system"), [system] { system->Show(true); });
   UIExtension::BindButton(Part("log"), [this] { log_->Open(); });
   UIExtension::BindButton(Part("roll"), [this] { OnRollButton(); });

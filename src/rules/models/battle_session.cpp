@@ -30,6 +30,10 @@ BattleSession::BattleSession(const std::vector<MapPlayerPtr>& players, std::vect
       bonusFunc_(std::move(bonusFunc)),
       manager_(std::make_shared<BattleManager>()) {}
 
+void BattleSession::RenewPlayerFighters() {
+  for (BattleRolePtr& fighter : players_) fighter = std::make_shared<BattleRole>(fighter->Owner, true);
+}
+
 Task<BattleResultInfo> BattleSession::Run(IBattleUI& ui, int timeScale) {
   const auto self = shared_from_this();
   timeScale_ = timeScale;

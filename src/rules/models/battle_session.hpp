@@ -24,6 +24,9 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
   // Who stands where, the round and the pause flag.
   BattleManager& Manager() const { return *manager_; }
 
+  // Before the fight: makes the player's fighters anew, after a change to the hero's board.
+  void RenewPlayerFighters();
+
   // Fights and settles at that game speed. However it ends, the speed is 1 afterwards. `ui` must
   // outlive the task.
   Task<BattleResultInfo> Run(IBattleUI& ui, int timeScale = kBattleTimeScale);

@@ -22,7 +22,7 @@ void SkillBanner::Announce(const BattleRole& caster, const SkillInstance& skill)
 }
 
 void BattleLog::Append(std::string_view line) {
-  if (lineCount_ >= kMostLines) Clear();
+  if (lineCount_ >= kMostLines && !keepsEveryLine) Clear();
   // An item for each line, as one long text would be laid out anew for every one of them.
   Part("lines").Add().SetText(line);
   lineCount_ += 1 + static_cast<int>(std::ranges::count(line, '\n'));

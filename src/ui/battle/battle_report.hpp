@@ -33,6 +33,8 @@ class BattleLog : public Component {
   void Append(std::string_view line);
   void Clear();
 
+  bool keepsEveryLine = false;
+
  private:
   int lineCount_ = 0;
 };

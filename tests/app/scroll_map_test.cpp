@@ -1,0 +1,263 @@
+#include "app/development_scenes.hpp"
+#include "data/map_player_factory.hpp"
+#include "engine/core/game_clock.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scene_singletons.hpp"
+#include "map_view/scroll_map/scroll_background.hpp"
+#include "map_view/scroll_map/scroll_map_battle_ui.hpp"
+#include "map_view/scroll_map/scroll_map_controller.hpp"
+#include "map_view/scroll_map/scroll_map_hud.hpp"
+#include "map_view/scroll_map/system_panel.hpp"
+#include "rules/game_windows.hpp"
+#include "run/map_game_manager.hpp"
+#include "support/screen/shipped_screen.hpp"
+#include "support/scripted_windows.hpp"
+#include "ui/figures/figure.hpp"
+
+namespace kalvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScrollMapTest : public ShippedScreenTest {
+ protected:
+  void SetUp() override {
+    SeedRandom(7);
+    StartDevelopmentScene(*FindDevelopmentScene("ScrollMap"));
+    AttendUntil([&] { return Map().HasControl(); });
+    StepFrames();
+  }
+  void TearDown() override {
+    Game().Reset();
+    ShippedScreenTest::TearDown();
+  }
+
+  static MapGameManager& Game() { return MapGameManager::Instance(); }
+  static ScrollMapController& Map() { return *FindComponent<ScrollMapController>(); }
+  static double Travelled() { return FindComponent<ScrollBackground>()->MoveValue(); }
+  static MapPlayerPtr Hero() { return MapGameManager::CurrentPlayer(); }
+
+  // Takes the first answer to whatever the run asks meanwhile.
+  void AttendUntil(const std::function<bool()>& done, double mostSeconds = 60) {
+    StepUntil(
+        [&] {
+          if (done()) return true;
+          if (GameClock::FrameCount() % 10 != 0) return false;
+          for (const char* part : {"button", "cover", "choose", "check"}) {
+            if (!Shows(part)) continue;
+            Click(part);
+            break;
+          }
+          return false;
+        },
+        mostSeconds);
+  }
+
+  void Hit(Qt::Key key) {
+    KeyDown(key);
+    KeyUp(key);
+  }
+  void Hold(Qt::Key key, double seconds) {
+    KeyDown(key);
+    Step(seconds);
+    KeyUp(key);
+  }
+
+  static void ClearRoad() {
+    for (const MapPlayerPtr& role : Game().GameData().GetPlayers())
+      if (role != Hero()) Game().GameData().RemovePlayer(role);
+  }
+  // Leaves that role alone on the road, on the next location, and walks up to it.
+  MapPlayerPtr Approach(const std::string& key) {
+    ClearRoad();
+    const GridPos next = Hero()->CurrentLocationInstance()->PreviousLocation;
+    const MapPlayerPtr role = MapPlayerFactory::CreateMonsterPlayer(Tables().TbMapEnemy.Get(key).Roledata, next, key);
+    Game().GameData().AddPlayer(role);
+    KeyDown(Qt::Key_Right);
+    AttendUntil([&] { return Map().RoleInRange() == role; });
+    KeyUp(Qt::Key_Right);
+    return role;
+  }
+  void OpenBattle() {
+    Hit(Qt::Key_Up);
+    StepUntil(IsOpen<ScrollMapBattleUI>);
+    Step(0.6);
+  }
+};
+
+TEST_F(ScrollMapTest, ALapIsSettledOnce) {
+  ClearRoad();
+  const GridPos start = Hero()->CurrentLocation;
+  const int period = Game().CurrentXun();
+  Hold(Qt::Key_Left, 0.5);
+  EXPECT_EQ(Travelled(), 0);
+
+  KeyDown(Qt::Key_Right);
+  AttendUntil([&] { return Hero()->MoveSteps > 1 && Hero()->CurrentLocation == start; }, 180);
+  KeyUp(Qt::Key_Right);
+  AttendUntil([&] { return Map().HasControl(); });
+  Step(2.0);
+  EXPECT_EQ(Hero()->MoveSteps, std::ssize(Game().MapInstance().GetValidLocations()));
+  EXPECT_EQ(Game().CurrentXun(), period + 1);
+
+  // The looping layers have kept up.
+  for (const char* layer : {"Base", "FarC"}) {
+    QRectF covered;
+    for (const SceneObject& tile : Find(layer).Children()) covered |= tile.CanvasRect();
+    EXPECT_TRUE(covered.width() == 3 * 1920 && covered.left() <= 0 && covered.right() >= 1920) << layer;
+  }
+  EXPECT_NEAR(Find("Front").Position().x(), -120 * Travelled(), 1);
+  Screenshot("ScrollMap-lap");
+}
+
+TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
+  const MapPlayerPtr enemy = Approach("江湖刀客");
+  const double barred = Travelled();
+  Hold(Qt::Key_Right, 1.0);
+  EXPECT_EQ(Travelled(), barred);
+  EXPECT_TRUE(Shows("battlePrompt") && !Shows("interactPrompt"));
+  Hit(Qt::Key_Down);
+  Step(0.5);
+  EXPECT_TRUE(ShowsText("借点盘缠"));
+  ScreenshotEveryShape("ScrollMap");
+
+  Hero()->UnEquipAllSkills();
+  OpenBattle();
+  EXPECT_NEAR(Map().GetMonsterRoleView(*enemy)->Transform().Position().x(), 600, 0.1);
+  Click("startBattle");
+  ASSERT_TRUE(ShowsText("请装备技能"));
+  ClickText("确认");
+  ScriptedWindows::EquipWhatFits(Hero());
+  Screenshot("ScrollMapBattle-ready");
+  Click("startBattle");
+  StepUntil([&] { return Shows("skillMessage") && Find("leftRoleInfo/skillSequence").Text().starts_with("※"); });
+  Step(0.42);
+  ScreenshotEveryShape("ScrollMapBattle");
+
+  AttendUntil([&] { return Map().HasControl(); }, 300);
+  Step(0.6);
+  EXPECT_FALSE(IsOpen<ScrollMapBattleUI>() || Game().GameData().HasPlayer(enemy) || Map().GetMonsterRoleView(*enemy));
+  EXPECT_EQ(Map().Player()->Transform().Position(), Map().PlayerStandPoint());
+  KeyDown(Qt::Key_Right);
+  AttendUntil([&] { return Hero()->MoveSteps == 2; });
+}
+
+TEST_F(ScrollMapTest, ABeatenHeroCannotWalkOnButMayFightAgain) {
+  ScriptedWindows::EquipWhatFits(Hero());
+  Approach("江湖刀客");
+  OpenBattle();
+  Click("startBattle");
+  Step(0.5);
+  GameWindows::Win(2);
+  AttendUntil([&] { return Map().HasControl(); });
+  EXPECT_FALSE(Shows("battlePrompt"));
+  Hold(Qt::Key_Right, 5.0);
+  EXPECT_TRUE(Shows("battlePrompt"));
+  EXPECT_EQ(Hero()->MoveSteps, 1);
+  OpenBattle();
+}
+
+TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
+  const MapPlayerPtr stranger = Approach("健忘的老妪");
+  EXPECT_TRUE(Shows("interactPrompt") && !Shows("battlePrompt"));
+  const QPointer<IScrollMapRoleView> view = Map().GetMonsterRoleView(*stranger);
+  KeyDown(Qt::Key_Right);
+  AttendUntil([&] { return !view; });
+  KeyUp(Qt::Key_Right);
+  EXPECT_TRUE(Game().GameData().HasPlayer(stranger));
+  Hit(Qt::Key_Up);
+  EXPECT_EQ(Map().Player()->GetFigure().Showing(), Motion::Jump);
+
+  const MapPlayerPtr met = Approach("健忘的老妪");
+  Hit(Qt::Key_Up);
+  EXPECT_EQ(Game().CurrentMeetEnemyId(), met->Id);
+  const double meeting = Travelled();
+  Hold(Qt::Key_Right, 0.5);
+  EXPECT_EQ(Travelled(), meeting);
+  AttendUntil([&] { return Map().HasControl(); });
+}
+
+TEST_F(ScrollMapTest, ABattleWithoutViewsIsFoughtAndALoadEndsIt) {
+  ScriptedWindows::EquipWhatFits(Hero());
+  ASSERT_TRUE(Game().SaveData(0).succeeded);
+  const auto foe = [] { return MapPlayerFactory::CreateMonsterPlayer("土匪", {}, "土匪"); };
+  Game().RunTask([&] { return Game().StartBattleWithTeam({foe(), foe()}, ""); }).Forget();
+  StepUntil(IsOpen<ScrollMapBattleUI>);
+  Click("startBattle");
+  StepUntil([&] { return Shows("skillMessage"); });
+  Step(2.0);
+
+  ASSERT_TRUE(Game().LoadData(0).succeeded);
+  Step(1.0);
+  EXPECT_TRUE(Map().HasControl() && !IsOpen<ScrollMapBattleUI>());
+  Click("setting");
+  EXPECT_TRUE(IsOpen<SystemPanel>());
+}
+
+TEST_F(ScrollMapTest, CardsAreDraggedButNeverPlayed) {
+  const MapPlayerPtr enemy = Approach("江湖刀客");
+  const auto hand = Hero()->HandCards;
+  ASSERT_FALSE(hand.empty());
+  const SceneObject card = Child("cardRoot", 0);
+  const QPointF place = card.Position();
+  MoveMouse(card);
+  EXPECT_THAT(Find("hint").Text(), HasSubstr(hand.front()->Data().ShowName));
+
+  Press(card);
+  MoveMouse(QPointF(300, 800));
+  MoveMouse(Map().GetMonsterRoleView(*enemy)->Transform().ToCanvas({0, -100}));
+  Step(0.3);
+  EXPECT_TRUE(Shows("TargetArrow"));
+  Screenshot("ScrollMap-card");
+  Release();
+  Step(0.4);
+  EXPECT_FALSE(Shows("TargetArrow"));
+  EXPECT_EQ(card.Position(), place);
+
+  Drag(card, QPointF(1200, 300));
+  Step(0.5);
+  EXPECT_FALSE(card);
+  EXPECT_EQ(Hero()->HandCards, hand);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("no effect")));
+  log.Clear();
+}
+
+TEST_F(ScrollMapTest, TheSystemMenuSavesLoadsAndLeaves) {
+  Approach("江湖刀客");
+  Click("setting");
+  for (const auto& [button, message] : {std::pair{"load", "读取失败"}, {"save", "保存成功"}, {"load", "读取成功"}}) {
+    Click(button);
+    EXPECT_TRUE(ShowsText(message));
+    ClickText("确认");
+  }
+  Screenshot("SystemPanel");
+  Click("close");
+  KeyDown(Qt::Key_Right);
+  StepUntil([&] { return Shows("battlePrompt"); }, 5);  // A load is no way round him.
+  KeyUp(Qt::Key_Right);
+  EXPECT_EQ(Find("Roles").Children().size(), 2u);
+
+  Click("setting");
+  Click("mainMenu");
+  ClickText("确认");
+  StepUntil([&] { return ShowsText("开始游戏"); }, 2);
+  EXPECT_FALSE(Game().IsRunning() || IsOpen<ScrollMapHud>() || FindComponent<ScrollMapController>());
+}
+
+TEST_F(ScrollMapTest, TheStartButtonAnswersOneWaitAndThePauseEvery) {
+  ScrollMapHud& hud = *UIManager::Instance().GetWindow<ScrollMapHud>();
+  Task<PlayerOperation> first = hud.WaitingForPlayerOperation();
+  Click("start");
+  EXPECT_EQ(first.Result(), PlayerOperation::RollDice);
+  Task<PlayerOperation> second = hud.WaitingForPlayerOperation();
+  EXPECT_FALSE(second.IsDone());
+  hud.OnPauseButtonClick();
+  StepFrames();
+  EXPECT_EQ(second.Result(), PlayerOperation::Exit);
+  EXPECT_EQ(hud.WaitingForPlayerOperation().Result(), PlayerOperation::Exit);
+}
+
+}  // namespace
+}  // namespace kalvor
