@@ -57,7 +57,8 @@ Task<> MapGameManager::CheckStayEvent(GridPos pos) {
     LogUtils::LogError("地点为空");
     co_return;
   }
-  co_await CheckPlayersBattle(cell, false);
+  // On the scrolling map the hero walks up to a role, and the view starts the meeting.
+  if (mode_ != Mode::Scrolling) co_await CheckPlayersBattle(cell, false);
 
   if (const cfg::Location& place = cell->Location(); HasFlag(place.TriggerType, TriggerType::Arrive)) {
     LogUtils::Log("到达了" + cell->LocationName);

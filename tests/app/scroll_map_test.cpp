@@ -2,7 +2,6 @@
 #include "data/map_player_factory.hpp"
 #include "engine/core/game_clock.hpp"
 #include "engine/core/random.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_singletons.hpp"
 #include "map_view/scroll_map/scroll_background.hpp"
 #include "map_view/scroll_map/scroll_map_battle_ui.hpp"
@@ -12,8 +11,10 @@
 #include "rules/game_windows.hpp"
 #include "run/map_game_manager.hpp"
 #include "support/screen/shipped_screen.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "support/scripted_windows.hpp"
 #include "ui/figures/figure.hpp"
+#include "ui/title/start_panel.hpp"
 
 namespace kalvor {
 namespace {
@@ -25,12 +26,17 @@ class ScrollMapTest : public ShippedScreenTest {
  protected:
   void SetUp() override {
     SeedRandom(7);
+    dialogs.otherwise = [](const ScriptedDialogs::Shown& dialog) { return std::ssize(dialog.buttons) - 1; };
+    windows.winner = ScriptedWindows::Side::Player;
     StartDevelopmentScene(*FindDevelopmentScene("ScrollMap"));
     AttendUntil([&] { return Map().HasControl(); });
     StepFrames();
   }
   void TearDown() override {
     Game().Reset();
+    // Every battle ends on this line.
+    EXPECT_THAT(log.Errors(), testing::Each(HasSubstr("没有可替补的人")));
+    log.Clear();
     ShippedScreenTest::TearDown();
   }
 
@@ -45,7 +51,7 @@ class ScrollMapTest : public ShippedScreenTest {
         [&] {
           if (done()) return true;
           if (GameClock::FrameCount() % 10 != 0) return false;
-          for (const char* part : {"button", "cover", "choose", "check"}) {
+          for (const char* part : {"button", "cover", "choose", "close"}) {
             if (!Shows(part)) continue;
             Click(part);
             break;
@@ -65,19 +71,17 @@ class ScrollMapTest : public ShippedScreenTest {
     KeyUp(key);
   }
 
-  static void ClearRoad() {
-    for (const MapPlayerPtr& role : Game().GameData().GetPlayers())
-      if (role != Hero()) Game().GameData().RemovePlayer(role);
-  }
-  // Leaves that role alone on the road, on the next location, and walks up to it.
+  // Leaves that role alone on the road, on the next location, and walks up to it. The real windows take over there.
   MapPlayerPtr Approach(const std::string& key) {
-    ClearRoad();
+    for (const MapPlayerPtr& other : Game().GameData().GetPlayers())
+      if (other != Hero()) Game().GameData().RemovePlayer(other);
     const GridPos next = Hero()->CurrentLocationInstance()->PreviousLocation;
     const MapPlayerPtr role = MapPlayerFactory::CreateMonsterPlayer(Tables().TbMapEnemy.Get(key).Roledata, next, key);
     Game().GameData().AddPlayer(role);
     KeyDown(Qt::Key_Right);
     AttendUntil([&] { return Map().RoleInRange() == role; });
     KeyUp(Qt::Key_Right);
+    InstallWindows();
     return role;
   }
   void OpenBattle() {
@@ -85,22 +89,31 @@ class ScrollMapTest : public ShippedScreenTest {
     StepUntil(IsOpen<ScrollMapBattleUI>);
     Step(0.6);
   }
+
+  // For what the locations on the way ask.
+  ScriptedDialogs dialogs;
+  ScriptedWindows windows;
 };
 
 TEST_F(ScrollMapTest, ALapIsSettledOnce) {
-  ClearRoad();
+  ScriptedWindows::EquipWhatFits(Hero());
   const GridPos start = Hero()->CurrentLocation;
   const int period = Game().CurrentXun();
   Hold(Qt::Key_Left, 0.5);
   EXPECT_EQ(Travelled(), 0);
 
   KeyDown(Qt::Key_Right);
-  AttendUntil([&] { return Hero()->MoveSteps > 1 && Hero()->CurrentLocation == start; }, 180);
+  const auto isRound = [&] {
+    if (Shows("battlePrompt")) Hit(Qt::Key_Up);
+    return Hero()->MoveSteps > 1 && Hero()->CurrentLocation == start;
+  };
+  StepUntil(isRound, 300);
   KeyUp(Qt::Key_Right);
   AttendUntil([&] { return Map().HasControl(); });
   Step(2.0);
   EXPECT_EQ(Hero()->MoveSteps, std::ssize(Game().MapInstance().GetValidLocations()));
   EXPECT_EQ(Game().CurrentXun(), period + 1);
+  EXPECT_FALSE(windows.battles.empty());
 
   // The looping layers have kept up.
   for (const char* layer : {"Base", "FarC"}) {
@@ -114,6 +127,7 @@ TEST_F(ScrollMapTest, ALapIsSettledOnce) {
 
 TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   const MapPlayerPtr enemy = Approach("江湖刀客");
+  EXPECT_EQ(Find("Roles").Children().size(), 2u);
   const double barred = Travelled();
   Hold(Qt::Key_Right, 1.0);
   EXPECT_EQ(Travelled(), barred);
@@ -140,8 +154,9 @@ TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   Step(0.6);
   EXPECT_FALSE(IsOpen<ScrollMapBattleUI>() || Game().GameData().HasPlayer(enemy) || Map().GetMonsterRoleView(*enemy));
   EXPECT_EQ(Map().Player()->Transform().Position(), Map().PlayerStandPoint());
+  const GridPos scene = Hero()->CurrentLocation;
   KeyDown(Qt::Key_Right);
-  AttendUntil([&] { return Hero()->MoveSteps == 2; });
+  StepUntil([&] { return Hero()->CurrentLocation != scene; }, 5);
 }
 
 TEST_F(ScrollMapTest, ABeatenHeroCannotWalkOnButMayFightAgain) {
@@ -163,10 +178,13 @@ TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
   const MapPlayerPtr stranger = Approach("健忘的老妪");
   EXPECT_TRUE(Shows("interactPrompt") && !Shows("battlePrompt"));
   const QPointer<IScrollMapRoleView> view = Map().GetMonsterRoleView(*stranger);
+  UITools::SetDialogs(&dialogs);
+  GameWindows::Install(&windows);
   KeyDown(Qt::Key_Right);
   AttendUntil([&] { return !view; });
   KeyUp(Qt::Key_Right);
   EXPECT_TRUE(Game().GameData().HasPlayer(stranger));
+  StepUntil([&] { return Map().HasControl(); });
   Hit(Qt::Key_Up);
   EXPECT_EQ(Map().Player()->GetFigure().Showing(), Motion::Jump);
 
@@ -180,6 +198,7 @@ TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
 }
 
 TEST_F(ScrollMapTest, ABattleWithoutViewsIsFoughtAndALoadEndsIt) {
+  InstallWindows();
   ScriptedWindows::EquipWhatFits(Hero());
   ASSERT_TRUE(Game().SaveData(0).succeeded);
   const auto foe = [] { return MapPlayerFactory::CreateMonsterPlayer("土匪", {}, "土匪"); };
@@ -242,7 +261,7 @@ TEST_F(ScrollMapTest, TheSystemMenuSavesLoadsAndLeaves) {
   Click("setting");
   Click("mainMenu");
   ClickText("确认");
-  StepUntil([&] { return ShowsText("开始游戏"); }, 2);
+  StepUntil(IsOpen<StartPanel>, 2);
   EXPECT_FALSE(Game().IsRunning() || IsOpen<ScrollMapHud>() || FindComponent<ScrollMapController>());
 }
 

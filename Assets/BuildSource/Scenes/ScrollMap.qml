@@ -53,8 +53,8 @@ Item {
         Item {
             objectName: "FarA"
             Standing { name: "Inn"; x: -20; size: 260; ground: -206 }
-            Standing { name: "Shrine"; x: 1200; size: 240; ground: -206 }
-            Standing { name: "Tavern"; x: 2000; size: 260; ground: -206 }
+            Standing { name: "Willow"; x: 1200; size: 280; ground: -196 }
+            Standing { name: "Blossom"; x: 2000; size: 260; ground: -196 }
             Standing { name: "Pine"; x: -930; size: 380 }
             Standing { name: "Bamboo"; x: -640; size: 320 }
             Standing { name: "Willow"; x: -270; size: 360 }

@@ -131,15 +131,17 @@ void ScrollMapController::CheckGridTransition() {
 }
 
 Task<> ScrollMapController::MoveToNextGrid() {
-  currentGridPosition_ = 0;
   GameEventManager::Instance().Send(GameEventID::OnPlayerMoveToNextGrid, player_->Key());
   co_await BeginStep();
 }
 
 Task<> ScrollMapController::BeginStep() {
+  currentGridPosition_ = 0;
   const MapPlayerPtr role = RoleAhead();
   auto* hud = UIManager::Instance().GetWindow<ScrollMapHud>();
-  if (role && hud) co_await WhileAlive(hud->SpawnNpc(role));
+  // An event of the new location may have placed the hero there again, and so have begun this step already.
+  const bool isShown = std::ranges::find(activeNPCs_, role, &NPCMovementData::role) != activeNPCs_.end();
+  if (role && !isShown && hud) co_await WhileAlive(hud->SpawnNpc(role));
   currentGridLength_ = GetNPCGridLength(role ? GetMonsterRoleView(*role) : nullptr);
 }
 

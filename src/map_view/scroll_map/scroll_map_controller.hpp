@@ -23,7 +23,7 @@ class ScrollMapController : public Component {
 
   // Empties the road for a run that begins or is loaded.
   void Restart();
-  // Brings in the role on the hero's location, if there is one, and measures the step by it.
+  // Starts a step on the hero's location: brings in the role there, if there is one, and measures the step by it.
   Task<> BeginStep();
 
   IScrollMapRoleView* Player() const { return player_; }

@@ -84,7 +84,10 @@ Task<> ScrollMapHud::MovePlayer(MapPlayerPtr player, int) {
   const MapPlayerPtr role = MapGameManager::GetPlayerInLocation(player->CurrentLocationInstance(), false);
   co_await controller_->Player()->PlayAnimation(ScrollMapRoleAnimation::Walking);
   co_await DebugLog(role ? "有其他玩家" : "没有其他玩家");
-  if (role) co_await SpawnNpc(role);
+  if (player == MapGameManager::CurrentPlayer())
+    co_await controller_->BeginStep();
+  else if (role)
+    co_await SpawnNpc(role);
 }
 
 Task<> ScrollMapHud::DestroyMonster(MapPlayerPtr player) {
