@@ -143,7 +143,9 @@ TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   Click("startBattle");
   ASSERT_TRUE(ShowsText("请装备技能"));
   ClickText("确认");
+  Click("buildButton");
   ScriptedWindows::EquipWhatFits(Hero());
+  Click("backButton");
   Screenshot("ScrollMapBattle-ready");
   Click("startBattle");
   StepUntil([&] { return Shows("skillMessage") && Find("leftRoleInfo/skillSequence").Text().starts_with("※"); });

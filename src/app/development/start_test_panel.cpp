@@ -1,9 +1,9 @@
 #include "app/development/start_test_panel.hpp"
 
 #include "app/development/sample_run.hpp"
+#include "app/development/way_back.hpp"
 #include "app/main_procedure.hpp"
 #include "data/dialogs.hpp"
-#include "data/game_event_id.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/ui_manager.hpp"
 #include "run/map_game_manager.hpp"
@@ -16,23 +16,6 @@ void ReturnToTitle(std::function<void()> onMapOpened) {
   SceneManager::ActiveScene().Destroy();
   StartTestPanel::Open(std::move(onMapOpened));
 }
-
-// On the map's scene, in place of the main procedure.
-class WayBack : public Component {
- public:
-  explicit WayBack(std::function<void()> onMapOpened) : onMapOpened_(std::move(onMapOpened)) {
-    GameEventManager::Instance().AddEventListener(GameEventID::OnReturnToMainPanel, this, &WayBack::OnAsked);
-  }
-
- private:
-  void OnAsked() { asked_ = true; }
-  void Update() override {
-    if (asked_) ReturnToTitle(onMapOpened_);
-  }
-
-  std::function<void()> onMapOpened_;
-  bool asked_ = false;
-};
 
 }  // namespace
 
@@ -72,7 +55,7 @@ void StartTestPanel::LoadSavedRun() {
 void StartTestPanel::OpenMap() {
   Close();
   SceneManager::LoadScene(MainProcedure::kScene);
-  SceneManager::ActiveScene().AddComponent<WayBack>(onMapOpened_);
+  SceneManager::ActiveScene().AddComponent<WayBack>(std::bind_front(ReturnToTitle, onMapOpened_));
   MapGameManager::Instance().SetMapGameUI();
   if (onMapOpened_) onMapOpened_();
 }

@@ -24,7 +24,7 @@ WindowLayout {
         Button { objectName: "pause"; text: "暂停"; width: 174; visible: false }
         Button { objectName: "setting"; text: "系统"; width: 174 }
     }
-    HudHint { objectName: "hint"; x: hud.width - width - hud.edge; y: 118; width: 400; room: 520 }
+    HudHint { objectName: "hint"; x: hud.width - width - hud.edge; y: 118; width: 400; height: 520 }
     Prompt { objectName: "battlePrompt"; color: Theme.cinnabar; text: "↑ 战斗　　↓ 交谈" }
     Prompt { objectName: "interactPrompt"; color: Theme.indigo; text: "↑ 互动　　↓ 交谈" }
 
