@@ -118,7 +118,7 @@ int BattleRole::GetSkillIndexInEquippedSkills(const SkillInstance& skill) const 
   return found == equipped.end() ? -1 : static_cast<int>(found - equipped.begin());
 }
 
-const SkillLayout& BattleRole::Layout(const SkillInstancePtr& skill) const {
+const SkillLayout& BattleRole::FindOrReadLayout(const SkillInstancePtr& skill) const {
   for (const auto& layout : layouts_) {
     if (layout->skill == skill) return *layout;
   }

@@ -85,7 +85,10 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   /// By key, so a copy finds its original; -1 when there is none.
   int GetSkillIndexInEquippedSkills(const SkillInstance& skill) const;
   /// Valid for as long as the fighter.
-  const SkillLayout& Layout(const SkillInstancePtr& skill) const;
+  const SkillLayout& Layout(const SkillInstancePtr& skill) const {
+    if (!lastLayout_ || lastLayout_->skill != skill) lastLayout_ = &FindOrReadLayout(skill);
+    return *lastLayout_;
+  }
   /// What the skill's key has gained in this battle.
   SkillTriggerList GainedTriggers(const SkillInstance& skill) const;
   std::vector<SkillEffectTrigger> AllSkillEffectTriggers(const SkillInstance& skill) const;
@@ -106,7 +109,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
 
   bool HasTalent(NameKey key) const { return Owner->HasTalent(key); }
   bool HasTrigger(NameKey key) const { return Owner->HasTrigger(key); }
-  TriggerList GetTriggers(NameKey key) const { return Owner->GetTriggers(key); }
+  TriggerList GetTriggers(NameKey key) const { return HasTrigger(key) ? Owner->GetTriggers(key) : TriggerList(); }
   int GetTriggerSumInt(NameKey key, int index = 0) const { return Owner->GetTriggerSumInt(key, index); }
   double GetTriggerSumDouble(NameKey key, int index = 0) const { return Owner->GetTriggerSumDouble(key, index); }
 
@@ -181,8 +184,10 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   std::vector<BuffInstancePtr>::const_iterator FindBuff(NameKey key) const {
     return std::ranges::find_if(Buffs, [key](const BuffInstancePtr& buff) { return buff->Is(key); });
   }
+  const SkillLayout& FindOrReadLayout(const SkillInstancePtr& skill) const;
 
   mutable std::vector<std::shared_ptr<const SkillLayout>> layouts_;
+  mutable const SkillLayout* lastLayout_ = nullptr;  // Every formula of a cast asks for the same one.
 };
 
 /// One fighter for each role, in order.

@@ -1,7 +1,6 @@
 // The numbers of the battle formulas, each with the contributions that made it.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,9 +8,10 @@
 
 namespace kalvor {
 
+/// A traced value does not outlive its formula's caller, so it only points at its sources: literals and triggers.
 struct ValueSource {
   float amount = 0;
-  std::string source;
+  std::string_view source;
 };
 
 template <class T>
@@ -48,11 +48,12 @@ class BattleFloatDataWarp final : public IBattleDataWarp<float> {
 
   std::string_view ValueType() const override { return valueType_; }
   void Change(float value, std::string_view source) override {
-    if (value != 0) Record(value, std::string(source));
+    if (value != 0) Record(value, source);
   }
   void Change(float value, const cfg::TriggerBase& source) {
-    if (value != 0) Record(value, TextOf(source));
+    if (value != 0) Record(value, source.TextForm());
   }
+  void Change(float value, const cfg::TriggerBase&& source) = delete;
   /// Records the difference to the old value.
   void SetValue(float value, std::string_view source);
   /// Real values are worked out several times a hit, so they stay out of the log.
@@ -62,8 +63,7 @@ class BattleFloatDataWarp final : public IBattleDataWarp<float> {
   std::vector<ValueSource> Sources;
 
  private:
-  static std::string TextOf(const cfg::TriggerBase& trigger);
-  void Record(float value, std::string source);
+  void Record(float value, std::string_view source);
 
   const char* valueType_;
 };

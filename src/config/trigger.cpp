@@ -18,6 +18,7 @@ TriggerBase::TriggerBase(std::string key, std::string value)
     const std::optional<double> real = TryParseDouble(text);
     parsed->numbers.push_back(real ? std::optional(Number{*real, ToInt(*real)}) : std::nullopt);
   }
+  parsed->textForm = Format("{{ Key:{0},Value:{1},}}", Key, Value);
   parsed_ = std::move(parsed);
 }
 

@@ -25,6 +25,8 @@ class TriggerBase {
   NameKey Name() const { return name_; }
   // Never empty: an empty `Value` is one empty argument. ".5" reads "0.5".
   const TextList& Argvs() const { return parsed_->texts; }
+  // "{ Key:伤害,Value:20,}". Valid for as long as any copy of the trigger.
+  std::string_view TextForm() const { return parsed_->textForm; }
 
   // Logs and gives 0 when the argument is missing or no number.
   double GetParamDouble(int index) const {
@@ -50,6 +52,7 @@ class TriggerBase {
   struct Parsed {
     std::vector<std::optional<Number>> numbers;
     TextList texts;
+    std::string textForm;
   };
 
   const Number* NumberAt(int index) const {

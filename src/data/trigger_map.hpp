@@ -34,14 +34,14 @@ class BasicTriggerList {
     items_->push_back(std::move(trigger));
   }
 
-  int SumInt(int index) const {
+  [[gnu::noinline]] int SumInt(int index) const {
     int sum = 0;
     for (const T& trigger : *this) sum = SaturatingAdd(sum, trigger.GetParamInt(index));
     return sum;
   }
 
   // `sum` is what earlier triggers of the name came to: the order of real additions matters.
-  double SumDouble(int index, double sum = 0) const {
+  [[gnu::noinline]] double SumDouble(int index, double sum = 0) const {
     for (const T& trigger : *this) sum += trigger.GetParamDouble(index);
     return sum;
   }
@@ -51,7 +51,8 @@ class BasicTriggerList {
 };
 
 // Triggers grouped by key, the keys in the order first met. A single hit asks for some hundred
-// names, nearly all of them absent, so a miss costs one test of a bit.
+// names, nearly all of them absent, so a miss costs one test of a bit. What follows a find is kept
+// out of line, so that this test is small enough to be inlined.
 template <class T>
 class BasicTriggerMap {
  public:
@@ -77,9 +78,7 @@ class BasicTriggerMap {
 
   // Null when no trigger has the name. Valid until the map changes.
   const List* Find(NameKey name) const {
-    if ((filter_[FilterWord(name)] & FilterBit(name)) == 0) return nullptr;
-    const std::size_t index = IndexOf(name);
-    return index < entries_.size() ? &entries_[index].triggers : nullptr;
+    return (filter_[FilterWord(name)] & FilterBit(name)) == 0 ? nullptr : Search(name);
   }
 
   bool Has(NameKey name) const { return Find(name) != nullptr; }
@@ -120,6 +119,11 @@ class BasicTriggerMap {
 
   static std::size_t FilterWord(NameKey name) { return (name.Hash() >> 24) % kFilterWords; }
   static std::uint64_t FilterBit(NameKey name) { return 1ULL << ((name.Hash() >> 16) % 64); }
+
+  [[gnu::noinline]] const List* Search(NameKey name) const {
+    const std::size_t index = IndexOf(name);
+    return index < entries_.size() ? &entries_[index].triggers : nullptr;
+  }
 
   std::size_t IndexOf(NameKey name) const {
     std::size_t index = 0;

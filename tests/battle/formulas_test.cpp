@@ -260,7 +260,8 @@ TEST(Formulas, Gauge) {
 TEST(TracedValues, KeepTheirContributions) {
   BattleFloatDataWarp value("系数", 1);
   value.Change(0, "无");
-  value.Change(-0.25f, SkillEffectTrigger("伤害", "1,2"));
+  const SkillEffectTrigger trigger("伤害", "1,2");
+  value.Change(-0.25f, trigger);
   value.SetValue(3, "总计");
   EXPECT_THAT(value.Sources, testing::ElementsAre(testing::FieldsAre(-0.25f, "{ Key:伤害,Value:1,2,}"),
                                                   testing::FieldsAre(2.25f, "总计")));

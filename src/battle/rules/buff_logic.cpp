@@ -69,20 +69,35 @@ Task<> BuffLogic::RefreshBuff(BattleRole& role, BuffInstancePtr buff) {
 }
 
 Task<> BuffLogic::RunEffect(BattleRole& role, const BuffInstance& buff) {
-  const int level = buff.Level();
-  if (buff.Is("燃烧")) {
-    const int base = ToInt(SaturatingMul(level, role.MaxHp) * 0.02f);
-    return Suffer(role, buff, FloorToInt(base * AilmentFactor(logic_.GetEnemyTeam(role), "属性格燃烧伤害提升")));
-  }
-  if (buff.Is("中毒")) {
-    const int amount = FloorToInt(AilmentFactor(logic_.GetEnemyTeam(role), "属性格中毒伤害提升") * level);
-    if (role.HasTrigger("蝎心")) return Heal(role, amount, "[{0}]因为蝎心，中毒转化为了回复，回复了{1}点生命值");
-    return Suffer(role, buff, amount);
-  }
-  if (buff.Is("流血")) return Suffer(role, buff, FloorToInt((2 - role.HpShare()) * level));
-  if (buff.Is("归元")) return Heal(role, level, "[{0}]因为归元恢复了{1}点生命值");
-  if (buff.Is("晕厥")) role.battleRoundFlags.Set("无法行动", buff.Data().Name);
+  if (buff.Is("燃烧")) return Burn(role, buff);
+  if (buff.Is("归元")) return Guiyuan(role, buff);
+  if (buff.Is("中毒")) return Poison(role, buff);
+  if (buff.Is("流血")) return Blood(role, buff);
+  if (buff.Is("晕厥")) Stun(role, buff);
   return {};
+}
+
+Task<> BuffLogic::Burn(BattleRole& role, const BuffInstance& buff) {
+  const int base = ToInt(SaturatingMul(buff.Level(), role.MaxHp) * 0.02f);
+  return Suffer(role, buff, FloorToInt(base * AilmentFactor(logic_.GetEnemyTeam(role), "属性格燃烧伤害提升")));
+}
+
+Task<> BuffLogic::Guiyuan(BattleRole& role, const BuffInstance& buff) {
+  return Heal(role, buff.Level(), "[{0}]因为归元恢复了{1}点生命值");
+}
+
+Task<> BuffLogic::Poison(BattleRole& role, const BuffInstance& buff) {
+  const int amount = FloorToInt(AilmentFactor(logic_.GetEnemyTeam(role), "属性格中毒伤害提升") * buff.Level());
+  if (role.HasTrigger("蝎心")) return Heal(role, amount, "[{0}]因为蝎心，中毒转化为了回复，回复了{1}点生命值");
+  return Suffer(role, buff, amount);
+}
+
+Task<> BuffLogic::Blood(BattleRole& role, const BuffInstance& buff) {
+  return Suffer(role, buff, FloorToInt((2 - role.HpShare()) * buff.Level()));
+}
+
+void BuffLogic::Stun(BattleRole& role, const BuffInstance& buff) {
+  role.battleRoundFlags.Set("无法行动", buff.Data().Name);
 }
 
 Task<int> BuffLogic::Hurt(BattleRole& role, int damage) {

@@ -27,7 +27,13 @@ class BuffLogic {
   Task<int> Hurt(BattleRole& role, int damage);
   Task<> Suffer(BattleRole& role, const BuffInstance& buff, int damage);
   Task<> Heal(BattleRole& role, int amount, const char* line);
+
   Task<> RunEffect(BattleRole& role, const BuffInstance& buff);
+  Task<> Burn(BattleRole& role, const BuffInstance& buff);
+  Task<> Guiyuan(BattleRole& role, const BuffInstance& buff);
+  Task<> Poison(BattleRole& role, const BuffInstance& buff);
+  Task<> Blood(BattleRole& role, const BuffInstance& buff);
+  static void Stun(BattleRole& role, const BuffInstance& buff);
 
   Task<double> Bati(BattleRole& target, double value, const SkillInstance& skill);
   Task<double> ModifyAttack(BattleRole& source, double value, const SkillInstance& skill);

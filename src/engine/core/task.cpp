@@ -163,6 +163,8 @@ void TaskBase::TakeOver(TaskBase& other) noexcept {
   promise_->task_ = this;
 }
 
+void TaskBase::Rethrow() { std::rethrow_exception(std::exchange(failure_, nullptr)); }
+
 void TaskBase::Abandon() noexcept {
   if (failure_) LogFailure(std::exchange(failure_, nullptr));
   PromiseBase* const promise = std::exchange(promise_, nullptr);

@@ -197,13 +197,14 @@ class TaskBase {
     if (promise_ || failure_) Abandon();
   }
   void RethrowFailure() {
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    if (failure_) Rethrow();
   }
 
  private:
   friend PromiseBase;
   void TakeOver(TaskBase& other) noexcept;
   void Abandon() noexcept;
+  [[noreturn]] void Rethrow();
 
   PromiseBase* promise_ = nullptr;
   std::exception_ptr failure_;

@@ -68,14 +68,34 @@ void AppendStyled(std::string& out, double value, std::string_view style) {
   if (isPercentage) out += '%';
 }
 
+struct Placeholder {
+  std::size_t index;
+  std::string_view style;
+  std::size_t length;  // With its braces.
+};
+
+/// `text` begins with a brace.
+std::optional<Placeholder> ReadPlaceholder(std::string_view text) {
+  // Nearly all are a single digit, and a battle fills thousands.
+  if (text.size() > 2 && text[0] == '{' && text[1] >= '0' && text[1] <= '9' && text[2] == '}') {
+    return Placeholder{static_cast<std::size_t>(text[1] - '0'), {}, 3};
+  }
+  const std::size_t close = text.find('}');
+  if (close == 0 || close == text.npos) return std::nullopt;
+  const std::string_view field = text.substr(1, close - 1);
+  const std::size_t colon = field.find(':');
+  const auto index = ReadWhole<std::size_t>(field.substr(0, colon));
+  if (!index) return std::nullopt;
+  return Placeholder{*index, colon == field.npos ? std::string_view() : field.substr(colon + 1), close + 1};
+}
+
 std::string Fill(std::string_view pattern, std::span<const FormatArg> args) {
   constexpr std::size_t kRoomPerArgument = 16;
-  const auto fail = [pattern] { return FormatError("The pattern \"" + std::string(pattern) + "\" cannot be filled."); };
   std::string out;
   out.reserve(pattern.size() + kRoomPerArgument * args.size());
   for (std::string_view rest = pattern;;) {
     const auto brace = std::ranges::find_if(rest, [](char c) { return c == '{' || c == '}'; });
-    out.append(rest.begin(), brace);
+    if (brace != rest.begin()) out += std::string_view(rest.begin(), brace);
     rest = {brace, rest.end()};
     if (rest.empty()) return out;
     if (rest.size() > 1 && rest[1] == rest[0]) {
@@ -83,14 +103,12 @@ std::string Fill(std::string_view pattern, std::span<const FormatArg> args) {
       rest.remove_prefix(2);
       continue;
     }
-    const std::size_t close = rest.find('}');
-    if (close == 0 || close == rest.npos) throw fail();
-    const std::string_view field = rest.substr(1, close - 1);
-    const std::size_t colon = field.find(':');
-    const auto index = ReadWhole<std::size_t>(field.substr(0, colon));
-    if (!index || *index >= args.size()) throw fail();
-    args[*index].AppendTo(out, colon == field.npos ? std::string_view() : field.substr(colon + 1));
-    rest.remove_prefix(close + 1);
+    const std::optional<Placeholder> placeholder = ReadPlaceholder(rest);
+    if (!placeholder || placeholder->index >= args.size()) {
+      throw FormatError("The pattern \"" + std::string(pattern) + "\" cannot be filled.");
+    }
+    args[placeholder->index].AppendTo(out, placeholder->style);
+    rest.remove_prefix(placeholder->length);
   }
 }
 
