@@ -92,11 +92,11 @@ bool CurrentMapNpc(Args args) {
 
 bool CellHolds(Args args) {
   const std::string& kind = args.Text(0);
-  const GridPos position{args.Int(1), args.Int(2)};
+  const auto position = [&] { return GridPos{args.Int(1), args.Int(2)}; };
   MapInstance& map = Run().MapInstance;
-  if (kind == "空") return map.IsLocationEmptyCardAndNoPlayers(position);
-  if (kind == "战斗") return map.HasEnemyInLocation(position);
-  if (kind == "角色") return map.HasPlayerWithOutZhujueInLocation(position);
+  if (kind == "空") return map.IsLocationEmptyCardAndNoPlayers(position());
+  if (kind == "战斗") return map.HasEnemyInLocation(position());
+  if (kind == "角色") return map.HasPlayerWithOutZhujueInLocation(position());
   return true;
 }
 

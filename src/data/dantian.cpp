@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "config/records/skills.hpp"
 #include "data/map_player.hpp"
@@ -161,6 +162,10 @@ bool Dantian::IsBlockPosValid(int y, int x, bool containLocked) const {
 
 bool Dantian::IsBlockEmpty(int y, int x) const { return IsBlockPosValid(y, x) && GetBlock(y, x).Status == EMPTY; }
 
+Dantian::Blocks Dantian::GetAvaliablePositions() const {
+  return Where([](const auto&) { return true; });
+}
+
 Dantian::Blocks Dantian::GetEmptyBlocks() const {
   return Where([](const auto& block) { return block.Status == EMPTY; });
 }
@@ -179,6 +184,35 @@ int Dantian::GetAllTypeBlockCount(std::string_view word) const {
 
 Dantian::Blocks Dantian::GetSkillBlocks(const SkillInstance& skill) const {
   return Where([&](const auto& block) { return block.Owner().get() == &skill; });
+}
+
+Dantian::Grid Dantian::GetDantian(const std::vector<DantianBlockInstance>& cells) const {
+  if (CountOf(cells) != Width * Height) throw std::invalid_argument("The cells do not make up a board of this size.");
+  Grid rows;
+  for (auto row = cells.begin(); row != cells.end(); row += Width) rows.emplace_back(row, row + Width);
+  return rows;
+}
+
+std::pair<int, int> Dantian::GetUnlockRange() const {
+  int rows = 0;
+  int columns = 0;
+  for (const auto* open : Where([](const auto& block) { return block.Status != LOCKED; })) {
+    rows = std::max(rows, open->Y + 1);
+    columns = std::max(columns, open->X + 1);
+  }
+  return {rows, columns};
+}
+
+std::string Dantian::ToString() const {
+  std::vector<std::string> lines;
+  for (auto row = dantian.rbegin(); row != dantian.rend(); ++row) {
+    std::vector<std::string> words;
+    for (const DantianBlockInstance& block : *row) {
+      words.emplace_back(BlockShape::WordOf(block.Status == EMPTY ? BlockType::Empty : block.Type));
+    }
+    lines.push_back(Join(words, ","));
+  }
+  return Join(lines, "\n");
 }
 
 bool Dantian::IsEnableToSetSkill(const SetSkillInfo& info) const {
@@ -207,6 +241,17 @@ std::vector<GridPos> Dantian::GetSkillAvaliablePosition(const SkillInstancePtr& 
   return positions;
 }
 
+std::vector<GridPos> Dantian::GetSkillAvaliableCoverPosition(const SkillInstancePtr& skill) const {
+  const std::vector<GridPos> centres = GetSkillAvaliablePosition(skill);
+  std::vector<GridPos> positions = centres;
+  for (const GridPos centre : centres) {
+    for (const CoveredCell cell : CoveredCells({centre, skill, skill->Shape()})) {
+      AddOnce(positions, {cell.row, cell.column});
+    }
+  }
+  return positions;
+}
+
 bool Dantian::IsExtension(const DantianBlockInstance& block) const {
   return Xinfa->DantianShape().GetBlockType(block.Y, block.X) == BlockType::Extention;
 }
@@ -221,7 +266,7 @@ bool Dantian::IsEnableExpandDantian(const SetSkillInfo& info) const {
     if (!IsBlockPosValid(cell.row, cell.column, true)) return false;
     if (!IsClosedExtension(GetBlock(cell.row, cell.column))) return false;
   }
-  for (const DantianBlockInstance* border : GetLockedBlockAroundActivate()) {
+  for (const DantianBlockInstance* border : GetInnerActivateBlocks()) {
     for (const CoveredCell cell : cells) {
       if (std::abs(cell.row - border->Y) + std::abs(cell.column - border->X) <= 1) return true;
     }
@@ -261,6 +306,16 @@ Dantian::Blocks Dantian::GetRoundBlocks(const DantianBlockInstance& block, int d
     }
   }
   return blocks;
+}
+
+Dantian::Blocks Dantian::GetRoundBlocks(const std::vector<GridPos>& positions, int distance) const {
+  Blocks around;
+  for (const GridPos position : positions) {
+    for (const auto* next : GetRoundBlocks(GetBlock(position.x, position.y), distance)) {
+      if (std::ranges::count(positions, GridPos{next->Y, next->X}) == 0) AddOnce(around, next);
+    }
+  }
+  return around;
 }
 
 Dantian::Blocks Dantian::GetLockedBlockAroundActivate() const {

@@ -2,19 +2,21 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/block_shape.hpp"
 #include "config/enums.hpp"
 #include "data/fwd.hpp"
 #include "data/grid_pos.hpp"
+#include "data/saveable.hpp"
 
 namespace kalvor {
 
 enum class BLOCK_STATUS_TYPE { EMPTY, FILLED, LOCKED };
 
 // One cell of a skill board.
-class DantianBlockInstance {
+class DantianBlockInstance final : public ISaveable {
  public:
   DantianBlockInstance() = default;
   DantianBlockInstance(int x, int y) : X(x), Y(y) {}
@@ -33,11 +35,14 @@ class DantianBlockInstance {
   // Finds the skill again among the role's equipped ones, after a load.
   void BindData(const MapPlayer& role);
 
+  std::string_view SType() const override { return "DantianBlockInstance"; }
+  void OnSave() override;
+  void OnLoad() override;
+
   BLOCK_STATUS_TYPE Status = BLOCK_STATUS_TYPE::EMPTY;
   BlockType Type = BlockType::Locked;  // The element on the cell; Locked when no skill lies there.
   int X = 0;                           // Column.
   int Y = 0;                           // Row.
-  std::string UUID;                    // Only stored.
 
  private:
   friend SaveSchema;
@@ -55,7 +60,7 @@ struct SetSkillInfo {
 };
 
 // A role's skill board. Pointers to its cells hold until the role changes its inner art.
-class Dantian {
+class Dantian final : public ISaveable {
  public:
   using Blocks = std::vector<const DantianBlockInstance*>;
 
@@ -71,11 +76,16 @@ class Dantian {
   void ClearAllBlocks();
   void Reset() { ClearAllBlocks(); }
 
+  std::string_view SType() const override { return "Dantian"; }
+  void OnSave() override;
+  void OnLoad() override;
+
   // Cells. Lists run row by row.
   DantianBlockInstance& GetBlock(int y, int x);
   const DantianBlockInstance& GetBlock(int y, int x) const;
   bool IsBlockPosValid(int y, int x, bool containLocked = false) const;
   bool IsBlockEmpty(int y, int x) const;
+  Blocks GetAvaliablePositions() const;  // All cells.
   Blocks GetEmptyBlocks() const;
   int GetEmptyBlockCount() const;
   bool IsAllBlockFilled() const { return GetEmptyBlockCount() == 0; }
@@ -84,12 +94,24 @@ class Dantian {
   int GetAllTypeBlockCount(std::string_view word) const;
   Blocks GetSkillBlocks(const SkillInstance& skill) const;
 
+  // The board as a whole.
+  using Grid = std::vector<std::vector<DantianBlockInstance>>;  // [row][column]
+  // Cuts a list of Width × Height cells into rows. SetDantian makes them the board's own.
+  Grid GetDantian(const std::vector<DantianBlockInstance>& cells) const;
+  void SetDantian(const std::vector<DantianBlockInstance>& cells) { dantian = GetDantian(cells); }
+  // How many rows and columns it takes, from the first on, to hold every open cell.
+  std::pair<int, int> GetUnlockRange() const;
+  // The grid as a BlockShape is written, row 0 last.
+  std::string ToString() const;
+
   // Placing. This changes the cells alone; MapPlayer::EquipSkill does the whole job.
   bool IsEnableToSetSkill(const SetSkillInfo& info) const;
   void TrySetSkill(const SetSkillInfo& info);  // Only after IsEnableToSetSkill.
   void RemoveSkill(const SkillInstance& skill);
   // Every SetSkillInfo::pos at which the skill fits unturned.
   std::vector<GridPos> GetSkillAvaliablePosition(const SkillInstancePtr& skill) const;
+  // Those, and then the other cells that the skill would cover from them.
+  std::vector<GridPos> GetSkillAvaliableCoverPosition(const SkillInstancePtr& skill) const;
 
   // Expanding.
   bool IsEnableExpandDantian(const SetSkillInfo& info) const;
@@ -100,12 +122,15 @@ class Dantian {
 
   // Neighbours.
   Blocks GetRoundBlocks(const DantianBlockInstance& block, int distance = 1, bool containLocked = false) const;
+  // The open cells around a group of positions, given as (row, column), without the group itself.
+  Blocks GetRoundBlocks(const std::vector<GridPos>& positions, int distance = 1) const;
   Blocks GetLockedBlockAroundActivate() const;
+  Blocks GetInnerActivateBlocks() const { return GetLockedBlockAroundActivate(); }
   // The dog's attack has the neighbours of the dog, when the dog is equipped.
   std::vector<SkillInstancePtr> GetSkillAroundSkills(const SkillInstance& skill) const;
   Blocks GetSkillAroundBlocks(const SkillInstance& skill) const;
 
-  std::vector<std::vector<DantianBlockInstance>> dantian;  // [row][column]
+  Grid dantian;
   int Width = 0;
   int Height = 0;
   int OwnerId = 0;  // Only stored.
@@ -123,7 +148,7 @@ class Dantian {
   bool IsExtension(const DantianBlockInstance& block) const;
   bool IsClosedExtension(const DantianBlockInstance& block) const;
 
-  std::string ownerUUID_;  // Only stored.
+  std::string ownerUUID_;  // Noted by OnSave.
 };
 
 }  // namespace kalvor

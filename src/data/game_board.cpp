@@ -119,6 +119,12 @@ void CheckRing(const GameBoard& board) {
 
 }  // namespace
 
+std::vector<std::string> Tile::GetLocationTypes() {
+  std::vector<std::string> names;
+  for (const cfg::Location& location : ConfigTables::Tables().TbLocation.DataList()) names.push_back(location.Name);
+  return names;
+}
+
 GameBoard GameBoard::Load(std::string_view address) {
   try {
     const std::optional<std::string> text = TextAssets::Load(address);
@@ -162,6 +168,11 @@ MapInstance MapFactory::CreateMapInstance(const GameBoard& board) {
     LogUtils::LogError(kBadFirstStep);
   }
   return map;
+}
+
+LocationInstance LocationFactory::CreateLocationInstance(int x, int y, const cfg::Location& location) {
+  const int id = y + 100 * x;
+  return {.LocationInstanceId = id, .LocationId = location.Id, .LocationName = Format("Location{0}", id), .Level = 1};
 }
 
 }  // namespace kalvor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Tile {
   int reverseY = -1;
 
   bool IsLocked() const { return type == LocationType::Locked; }
+  // The names of the locations that a tile can be, in table order.
+  static std::vector<std::string> GetLocationTypes();
 };
 
 // The authored map. Its file draws the board as seen from above, one location id for each tile:
@@ -50,4 +53,11 @@ namespace MapFactory {
 MapInstance CreateMapInstance(const GameBoard& board);
 
 }  // namespace MapFactory
+
+namespace LocationFactory {
+
+// A cell of level 1 that belongs to no map. Its id encodes the place, for y below 100.
+LocationInstance CreateLocationInstance(int x, int y, const cfg::Location& location);
+
+}  // namespace LocationFactory
 }  // namespace kalvor

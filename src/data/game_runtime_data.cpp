@@ -1,13 +1,13 @@
 #include "data/game_runtime_data.hpp"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "config/tables.hpp"
 #include "data/counters.hpp"
 #include "data/game_board.hpp"
 #include "data/map_player_factory.hpp"
+#include "data/skill_pool.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/singleton.hpp"
 
@@ -237,16 +237,7 @@ bool GameRuntimeData::HasXunTrigger(NameKey key, std::string_view value) const {
 }
 
 const std::vector<const cfg::Skill*>& GameRuntimeData::GetCanGetSkills() const {
-  if (!skillPool_.empty()) return skillPool_;
-  const cfg::Tables& tables = ConfigTables::Tables();
-  std::set<std::string_view> families;
-  for (const std::string& key : UnLockedSkillCardPackages) {
-    const cfg::SkillBag& bag = tables.TbSkillBag.Get(key);
-    families.insert(bag.Skills.begin(), bag.Skills.end());
-  }
-  for (const cfg::Skill& skill : tables.TbSkills.DataList()) {
-    if (families.contains(skill.OriginSkill)) skillPool_.push_back(&skill);
-  }
+  if (skillPool_.empty()) skillPool_ = SkillsOfBags(UnLockedSkillCardPackages);
   return skillPool_;
 }
 

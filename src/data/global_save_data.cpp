@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "data/counters.hpp"
+#include "data/dialogs.hpp"
 #include "data/save_codec.hpp"
+#include "data/skill_pool.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/singleton.hpp"
 
@@ -26,6 +28,22 @@ bool Holds(const std::vector<std::string>& keys, const std::string& key) {
   return std::ranges::find(keys, key) != keys.end();
 }
 
+// A full disk must not break off the battle, the achievement or the scoring that made the change.
+void Store(std::string_view key, const Json& value) {
+  try {
+    SaveStore::Save(key, value);
+  } catch (const SaveError& error) {
+    kLogger.Error("Saving failed: {0}", error.what());
+    if (UITools::GetDialogs()) UITools::PopInfo("保存失败：传承与成就未能写入存档");
+  }
+}
+
+void CheckNumbers(const Counters::Table& table) {
+  for (const auto& [key, text] : table) {
+    if (!TryParseInt(text)) throw SaveError(Format("{0}.KeyValues.{1} is not a number.", kSaveKey, key));
+  }
+}
+
 }  // namespace
 
 GlobalSaveData& GlobalSaveData::Instance() {
@@ -43,17 +61,18 @@ bool GlobalSaveData::TryLoad() {
   GlobalSaveData record;
   try {
     SaveReader(saved, kSaveKey).Read(record);
+    CheckNumbers(record.KeyValues);
   } catch (const SaveError& error) {
     // The game has to start all the same, and its first change would overwrite what is there.
     kLogger.Error(error.what());
-    SaveStore::Save(std::string(kSaveKey) + "_Damaged", saved);
+    Store(std::string(kSaveKey) + "_Damaged", saved);
     return false;
   }
   ProcessSlot<CurrentProfile>::Get() = {.record = std::move(record), .loaded = true};
   return true;
 }
 
-void GlobalSaveData::Save() const { SaveStore::Save(kSaveKey, SaveWriter::Write(*this)); }
+void GlobalSaveData::Save() const { Store(kSaveKey, SaveWriter::Write(*this)); }
 
 int GlobalSaveData::GetKeyValue(const std::string& key) const { return Counters::Get(KeyValues, key); }
 
@@ -104,6 +123,10 @@ void GlobalSaveData::UnlockSkillCardPackage(const std::string& packageId) {
 
 bool GlobalSaveData::IsSkillCardPackageUnlocked(const std::string& packageId) const {
   return Holds(UnlockedSkillCardPackages, packageId);
+}
+
+std::vector<const cfg::Skill*> GlobalSaveData::GetCanGetSkills() const {
+  return SkillsOfBags(UnlockedSkillCardPackages);
 }
 
 void GlobalSaveData::Clear() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fwd.hpp"
 #include "engine/core/ordered_map.hpp"
 
 namespace kalvor {
@@ -16,6 +17,7 @@ class GlobalSaveData {
   static GlobalSaveData& I() { return Instance(); }
   static void CreateNew();
   static bool TryLoad();
+  // A failure is logged and shown as a notice. The record stays as it is, for the next save to write.
   void Save() const;
 
   int GetKeyValue(const std::string& key) const;  // 0 when absent.
@@ -37,6 +39,7 @@ class GlobalSaveData {
   bool IsAchievementFinished(const std::string& achievementId) const;
   void UnlockSkillCardPackage(const std::string& packageId);
   bool IsSkillCardPackageUnlocked(const std::string& packageId) const;
+  std::vector<const cfg::Skill*> GetCanGetSkills() const;  // Those of the unlocked bags.
 
   // Forgets everything but AchievementPoints.
   void Clear();

@@ -13,6 +13,7 @@
 #include "data/grid_pos.hpp"
 #include "data/instances.hpp"
 #include "data/name_list.hpp"
+#include "data/saveable.hpp"
 #include "data/skill_instance.hpp"
 #include "data/trigger_map.hpp"
 #include "data/xinfa_instance.hpp"
@@ -23,7 +24,7 @@ namespace kalvor {
 
 // Any role of a run: the hero, a figure on the map, a team mate, an opponent for one battle.
 // Always held by a MapPlayerPtr; MapPlayerFactory has the usual ways to make one.
-class MapPlayer : public std::enable_shared_from_this<MapPlayer> {
+class MapPlayer final : public ISaveable, public std::enable_shared_from_this<MapPlayer> {
  public:
   enum class Type { Player, MapEnemy, Other };
   enum class TalentCommands { Run, Skip };
@@ -41,6 +42,7 @@ class MapPlayer : public std::enable_shared_from_this<MapPlayer> {
   // Makes a loaded role whole: owner links, board cells, equipment slots and triggers. Health and
   // inner force stay as they were saved.
   void BindData();
+  std::string_view SType() const override { return "MapPlayer"; }
 
   const cfg::Role& Data() const;
   const cfg::MapEnemy* MapEnemyData() const;  // Null without a MapEnemyKey.

@@ -97,13 +97,19 @@ void CheckRoles(GameRuntimeData& run) {
   RequireRange("PendingLevelUps", run.PendingLevelUps, 0, hero->Level);
 }
 
-void CheckCounters(const Counters::Table& table) {
+void RequireNumber(const std::string& key, const std::string& text) {
+  if (!TryParseInt(text)) throw SaveError(key + " is not a number.");
+}
+
+void CheckCounters(const GameRuntimeData& run) {
   using namespace Counters;
-  for (const auto& [key, text] : table) {
+  for (const auto& [key, text] : run.KeyValues) {
     for (const std::string_view prefix : {kGamePrefix, kRoundPrefix, kTenDaysPrefix, kUseSkillPrefix}) {
-      if (key.starts_with(prefix) && !TryParseInt(text)) throw SaveError(key + " is not a number.");
+      if (key.starts_with(prefix)) RequireNumber(key, text);
     }
   }
+  RequireNumber("难度", run.GetKeyValue("难度", "0"));
+  for (const auto& [key, plays] : run.MapStories) RequireNumber(key, plays);
 }
 
 }  // namespace
@@ -129,7 +135,7 @@ void CheckLoadedRun(GameRuntimeData& run) {
   RequireRange("CurrentXun", run.CurrentXun, 1);
   CheckMap(run.MapInstance);
   CheckRoles(run);
-  CheckCounters(run.KeyValues);
+  CheckCounters(run);
   Check("The run's choices", [&] {
     for (const std::string& key : run.UnLockedSkillCardPackages) tables.TbSkillBag.Get(key);
     for (const auto& [key, finished] : run.InheritItems) tables.TbInheritItem.Get(key);

@@ -20,7 +20,9 @@ bool HasEffectNamedLike(const cfg::Skill& skill, std::string_view word) {
 }  // namespace
 
 SkillInstance::SkillInstance(std::string skillKey, int star, const MapPlayerPtr& owner)
-    : Key(std::move(skillKey)), Star(star), UUID(NewGuid()), Owner(owner) {}
+    : Key(std::move(skillKey)), Star(star), Owner(owner) {
+  UUID = NewGuid();
+}
 
 SkillInstance::SkillInstance(const cfg::Skill& skill, const MapPlayerPtr& owner)
     : SkillInstance(skill.Key, skill.Star, owner) {}

@@ -6,6 +6,7 @@
 
 #include "config/block_shape.hpp"
 #include "data/fwd.hpp"
+#include "data/saveable.hpp"
 #include "data/trigger_map.hpp"
 
 namespace kalvor {
@@ -14,7 +15,8 @@ namespace kalvor {
 inline constexpr std::string_view kRoleTriggerEffect = "角色词条";
 
 // One owned copy of a skill, with the affixes drawn for it.
-class SkillInstance {
+// Its UUID is what links board cells and equipment slots to it across a save.
+class SkillInstance final : public ISaveable, public std::enable_shared_from_this<SkillInstance> {
  public:
   SkillInstance() = default;
   // These name the owner but do not add the skill to its lists.
@@ -58,14 +60,15 @@ class SkillInstance {
   }
 
   void BindData(const MapPlayerPtr& owner) { Owner = owner; }
+  std::string_view SType() const override { return "SkillInstance"; }
+  void OnSave() override;
 
   std::string Key;
   int Star = 0;
   int MultipleCastCnt = 0;  // Repeats of the current cast so far.
   bool IsEquipped = false;  // Only stored; the owner's EquippedSkills say what is equipped.
-  int OwnerId = 0;          // Only stored.
+  int OwnerId = 0;          // Noted by OnSave.
   TriggerMap Triggers;      // The affixes.
-  std::string UUID;         // What links board cells and equipment slots to it across a save.
   std::weak_ptr<MapPlayer> Owner;
   int SkillCounter = 0;  // Casts in the current battle.
 

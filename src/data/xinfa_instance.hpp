@@ -4,6 +4,7 @@
 
 #include "config/block_shape.hpp"
 #include "data/fwd.hpp"
+#include "data/saveable.hpp"
 
 namespace kalvor {
 
@@ -11,7 +12,7 @@ namespace kalvor {
 inline constexpr char kBasicXinfa[] = "基础心法";
 
 // An owned inner art: it shapes its owner's skill board and rewards what is placed on it.
-class XinfaInstance {
+class XinfaInstance final : public ISaveable {
  public:
   XinfaInstance() = default;
   explicit XinfaInstance(std::string key, const MapPlayerPtr& owner = nullptr);
@@ -27,11 +28,13 @@ class XinfaInstance {
   std::string GetDefenceDesc() const { return {}; }
 
   void BindData(const MapPlayerPtr& owner) { Owner = owner; }
+  std::string_view SType() const override { return "XinfaInstance"; }
+  void OnSave() override;
 
   std::string Key;
   int Level = 0;            // Only stored.
   bool IsEquipped = false;  // Only stored.
-  int OwnerId = 0;          // Only stored.
+  int OwnerId = 0;          // Noted by OnSave.
   std::weak_ptr<MapPlayer> Owner;
 };
 

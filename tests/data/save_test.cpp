@@ -128,6 +128,8 @@ TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
       {"/Tasks/0/TaskBonus", "空头支票", "no bonus collection"},
       {"/Tasks/0", Json::object(), "Tasks.0 lacks TaskId"},
       {"/KeyValues/GameCounter_诅咒", "many", "not a number"},
+      {"/KeyValues", {{"难度", "高"}}, "难度 is not a number"},
+      {"/MapStories", {{"序章", "x"}}, "序章 is not a number"},
       {"/UnLockedSkillCardPackages/0", "失传", "失传"},
   };
   for (const auto& [path, value, complaint] : edits) {
@@ -140,6 +142,25 @@ TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
   EXPECT_THROW(GameRuntimeData::Load(1), SaveError);
   Runtime().Save(0);
   EXPECT_EQ(SaveStore::Load(kSlot), good);
+}
+
+TEST_F(SaveTest, TheSaveHooksRelinkABoardByIdentity) {
+  const SkillInstancePtr skill = hero->EquippedSkills.at(0);
+  const DantianBlockInstance& place = *hero->Dantian.GetSkillBlocks(*skill).at(0);
+  Dantian board = hero->Dantian;
+  DantianBlockInstance& cell = board.GetBlock(place.Y, place.X);
+  const std::initializer_list<ISaveable*> objects{hero.get(), skill.get(), &board, &cell};
+  for (ISaveable* object : objects) object->OnSave();
+
+  board.Owner = nullptr;
+  for (ISaveable* object : objects) object->OnLoad();
+  EXPECT_EQ(board.Owner, hero.get());
+  EXPECT_EQ(cell.Owner(), skill);
+  EXPECT_THROW(skill->OnLoad(), std::invalid_argument);
+
+  SaveManager::Save();
+  cell.OnLoad();
+  EXPECT_EQ(cell.Owner(), nullptr);
 }
 
 TEST_F(SaveTest, SkillPoolFollowsTheLoadedRun) {
@@ -183,6 +204,11 @@ TEST_F(ProfileTest, ADamagedRecordIsPutAsideAndTheGameStarts) {
   EXPECT_EQ(GlobalSaveData::Instance().GetInheritPoints(), 5);
   EXPECT_EQ(SaveStore::Load("GlobalSaveData_Damaged"), damaged);
   EXPECT_TRUE(log.Contains("KeyValues"));
+
+  Json edited = SaveStore::Load("GlobalSaveData");
+  edited["KeyValues"]["InheritPoints"] = "many";
+  SaveStore::Save("GlobalSaveData", edited);
+  EXPECT_FALSE(GlobalSaveData::TryLoad());
 }
 
 }  // namespace

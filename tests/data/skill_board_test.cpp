@@ -34,6 +34,19 @@ TEST_F(SkillBoardTest, PlacesAShapeByItsCentreAndCountsElements) {
   EXPECT_EQ(board.GetAllTypeBlockCount("无"), 1);
 }
 
+TEST_F(SkillBoardTest, DescribesItsOpenArea) {
+  tables.Xinfa(kBasicXinfa).Shape = BlockShape("1,1,0,0\n1,1,1,X");
+  tables.Skill("连环").Shape = BlockShape("金,金,火");
+  StartRun();
+  const Dantian& board = hero->Dantian;
+  EXPECT_EQ(board.GetUnlockRange(), std::pair(2, 3));
+  EXPECT_THAT(board.GetSkillAvaliableCoverPosition(std::make_shared<SkillInstance>("连环", 1)),
+              ElementsAre(GridPos{0, 1}, GridPos{0, 0}, GridPos{0, 2}));
+  EXPECT_THAT(board.GetRoundBlocks({{1, 0}, {1, 1}}), ElementsAre(&board.GetBlock(0, 0), &board.GetBlock(0, 1)));
+  Place("连环", {0, 1});
+  EXPECT_EQ(board.ToString(), "1,1,0,0\n金,金,火,0");
+}
+
 TEST_F(SkillBoardTest, ExpandsOnlyExtensionCellsNearTheOpenArea) {
   tables.Xinfa(kBasicXinfa).Shape = BlockShape("0,0,0,0\n1,X,X,X");
   StartRun();

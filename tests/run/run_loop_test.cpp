@@ -85,6 +85,24 @@ TEST_F(RunLoopTest, TheLastDefeatChanceEndsTheRun) {
   EXPECT_EQ(hero->CurrentLocation, CellAt(2).Position);
 }
 
+TEST_F(RunLoopTest, AProfileThatCannotBeWrittenCostsNeitherTheScoreNorTheWayBack) {
+  const auto disk = std::make_shared<MemorySaveBackend>();
+  SaveStore::Install(disk);
+  disk->failWrites = true;
+  OnPass(2, "通关", {{"游戏结算", {}}});
+  StartRun().EnemyScore = 50;
+  StartLoop();
+  PlayLap();
+  EXPECT_TRUE(dialogs.Saw("保存失败"));
+  EXPECT_TRUE(dialogs.Saw("本局得分：25\n获得传承点:3\n创造了新的传承点记录！"));
+  EXPECT_EQ(returnsToTitle, 1);
+
+  disk->failWrites = false;
+  GlobalSaveData::Instance().FinishAchievement("初出茅庐");
+  ASSERT_TRUE(GlobalSaveData::TryLoad());
+  EXPECT_EQ(GlobalSaveData::Instance().GetInheritPoints(), 3);
+}
+
 TEST_F(RunLoopTest, SaveLoadAndRollGoesOnInTheSameRound) {
   On(TriggerEventType::GameStart, {Marks("开局")});
   On(TriggerEventType::RoundStart, {Marks("始")}).Condition = {{"当前回合", {"<=", "2"}}};
