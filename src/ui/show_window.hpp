@@ -18,7 +18,8 @@ Task<Result> ShowLayoutFor(std::string layout, Task<Result> (Window::*operation)
   const QPointer<Window> window = UIManager::Instance().ShowWindow<Window>(layout);
   if (!window) throw std::runtime_error("The window " + layout + " could not be shown.");
   const ScopeExit close([&] {
-    if (window) window->Close();
+    // A window that was closed from outside ends this wait from its destructor, before the pointer is cleared.
+    if (window && window->IsCreated()) window->Close();
   });
   co_return co_await std::invoke(operation, *window, std::move(arguments)...);
 }

@@ -19,6 +19,10 @@ int StringToHash(std::string_view name);
 std::string HashToString(int id);
 }  // namespace StringId
 
+namespace SharedEventId {
+inline int BattlePVEStart() { return StringId::StringToHash("BattlePVEStart"); }
+}  // namespace SharedEventId
+
 /// A text or an integer; the two kinds never name the same event.
 struct EventId {
   EventId(int id) : value(id) {}

@@ -119,6 +119,7 @@ class FsmState : public FsmStateBase {
   static void ChangeState(IFsm<T>& fsm) {
     fsm.template ChangeState<TState>();
   }
+  static void ChangeState(IFsm<T>& fsm, std::type_index stateType) { fsm.ChangeState(stateType); }
 
  private:
   static Fsm<T>& Typed(FsmBase& fsm) { return static_cast<Fsm<T>&>(fsm); }

@@ -140,18 +140,34 @@ void PromiseBase::Destroy(WaitList& orphans) {
 }
 
 void PromiseBase::CancelWaiting(const GroupState* group) {
-  const auto isAffected = [group](const PromiseBase* task) { return task && (!group || task->group_.Get() == group); };
-  // Only the innermost task of a chain is picked. It takes its callers along, and they outlive it even if it is
-  // running.
+  const auto isAffected = [group](const PromiseBase& task) { return !group || task.group_.Get() == group; };
+  // Only the innermost task of a chain is picked, also where the chain leaves the group and comes back to it. It takes
+  // its callers along, and they outlive it even if it is running.
+  const auto isInnermost = [&](const PromiseBase& task) {
+    for (const PromiseBase* inner = task.awaited_; inner; inner = inner->awaited_) {
+      if (isAffected(*inner)) return false;
+    }
+    return true;
+  };
   Link& head = SuspendedTasks();
   for (Link* node = head.next; node != &head;) {
-    if (isAffected(node->owner) && !isAffected(node->owner->awaited_)) {
+    if (isAffected(*node->owner) && isInnermost(*node->owner)) {
       node->owner->Cancel();
       node = head.next;
     } else {
       node = node->next;
     }
   }
+}
+
+void TaskBase::Cancel() {
+  if (!promise_) return;
+  PromiseBase* innermost = promise_;
+  while (innermost->awaited_ && innermost->awaited_->group_.Get() == promise_->group_.Get()) {
+    innermost = innermost->awaited_;
+  }
+  const bool isRunning = innermost->suspended_.IsAlone();
+  if (!isRunning) innermost->Cancel();
 }
 
 void TaskBase::TakeOver(TaskBase& other) noexcept {

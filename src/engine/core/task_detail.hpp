@@ -188,6 +188,9 @@ class TaskBase {
   /// It ran to its end or failed.
   bool IsDone() const { return !promise_ && !cancelled_; }
 
+  /// Ends the task where it waits, with what it has called inside its own group. No effect while one of those runs.
+  void Cancel();
+
  protected:
   TaskBase() = default;
   explicit TaskBase(PromiseBase& promise) : promise_(&promise) { promise.task_ = this; }

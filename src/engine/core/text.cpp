@@ -44,27 +44,18 @@ void AppendShortest(std::string& out, Real value) {
   }
 }
 
-void GroupThousands(std::string& number) {
-  const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
-  for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3; end -= 3) {
-    number.insert(end - 3, 1, ',');
-  }
-}
-
 void AppendStyled(std::string& out, double value, std::string_view style) {
   constexpr unsigned kMostDecimals = 15;
   const char letter = style.front();
   const std::optional<unsigned> decimals = style.size() == 1 ? 2 : ReadWhole<unsigned>(style.substr(1));
-  if (!Contains("FfNnPp", {&letter, 1}) || !decimals || *decimals > kMostDecimals) {
+  if (!Contains("FfPp", {&letter, 1}) || !decimals || *decimals > kMostDecimals) {
     throw FormatError(Format("\"{0}\" is not a number style.", style));
   }
   const bool isPercentage = letter == 'P' || letter == 'p';
   const double scale = std::pow(10.0, *decimals);
   // Halves round away from zero, as a player would round them; adding 0 turns -0 into 0.
   const double rounded = std::round(value * (isPercentage ? 100 : 1) * scale) / scale + 0.0;
-  std::string number = fmt::format("{:.{}f}", rounded, *decimals);
-  if (letter == 'N' || letter == 'n') GroupThousands(number);
-  out += number;
+  fmt::format_to(std::back_inserter(out), "{:.{}f}", rounded, *decimals);
   if (isPercentage) out += '%';
 }
 

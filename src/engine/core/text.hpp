@@ -60,9 +60,8 @@ class FormatArg {
   };
 };
 
-/// Fills "{0}", "{1}"...; "{0:F2}" gives two decimals, "{0:N0}" groups thousands, "{0:P0}" is a percentage, and "{{"
-/// and
-/// "}}" are braces. Surplus arguments are ignored; a missing one or a stray brace raises FormatError.
+/// Fills "{0}", "{1}"...; "{0:F2}" gives two decimals, "{0:P0}" a percentage, and "{{" and "}}" are braces.
+/// Surplus arguments are ignored; a missing one or a stray brace raises FormatError.
 std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg> args);
 /// The same, with the arguments in a list.
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+#include "engine/core/scope_exit.hpp"
 #include "engine/core/task.hpp"
 #include "engine/core/trackable.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -27,8 +28,8 @@ class Component : public QObject, public Trackable {
     tasks_.Run(std::forward<Start>(start)).Forget();
   }
 
-  // For a member coroutine that somebody else started: waits for `task`, but is cancelled if this component goes
-  // first, so that the code after the wait may use it.
+  // For a member coroutine that somebody else started: waits for `task`, but if this component goes first, both
+  // are cancelled. So the code after the wait may use the component, and so may `task`.
   template <class T>
   Task<T> WhileAlive(Task<T> task) {
     return tasks_.Run([&] { return Relay(std::move(task)); });
@@ -54,8 +55,10 @@ class Component : public QObject, public Trackable {
 
   template <class T>
   static Task<T> Relay(Task<T> task) {
+    const ScopeExit endTask([&] { task.Cancel(); });
     co_return co_await task;
   }
+  Task<> WaitOnClock(Task<> wait);
 
   SceneObject object_;
   TaskGroup tasks_;

@@ -1,7 +1,10 @@
 #include "engine/scene/engine_util.hpp"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <numbers>
 
+#include "engine/core/random.hpp"
 #include "engine/scene/ui_extension.hpp"
 
 namespace kalvor::EngineUtil {
@@ -33,6 +36,12 @@ std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const s
   std::vector<std::string> groups;
   for (const QString& group : match.capturedTexts()) groups.push_back(group.toStdString());
   return groups;
+}
+
+QPointF RandomInsideCircle(double radius) {
+  const double distance = radius * std::sqrt(EngineRandom::Value());
+  const double angle = 2 * std::numbers::pi * EngineRandom::Value();
+  return {distance * std::cos(angle), distance * std::sin(angle)};
 }
 
 std::optional<Touch> GetTouchByFingerId(int fingerId) {

@@ -19,6 +19,11 @@ T* FindChildComponent(const SceneObject& root, std::string_view path) {
 }
 
 template <class T>
+void RmvComponent(const SceneObject& object) {
+  if (T* component = object.GetComponent<T>()) component->Remove();
+}
+
+template <class T>
 std::vector<T*> GetComponentsInChildren(const SceneObject& root) {
   std::vector<T*> found;
   if (T* own = root.GetComponent<T>()) found.push_back(own);
@@ -34,6 +39,9 @@ void SetChildrenButton(const SceneObject& root, std::string_view childName, std:
 
 // The whole of the first match and then its groups; empty without a match.
 std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const std::string& input);
+
+// Every point of the disc around the origin is as likely as any other.
+QPointF RandomInsideCircle(double radius);
 
 std::optional<Touch> GetTouchByFingerId(int fingerId);
 

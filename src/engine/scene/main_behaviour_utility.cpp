@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kFixedStep = 0.02;
 
+enum class Phase { FixedStep, Frame, LateFrame };
+
 class RoutineHost : public SceneObjectSingleton<RoutineHost> {
  public:
   static constexpr std::string_view kTypeName = "RoutineHost";
@@ -44,6 +46,16 @@ class RoutineHost : public SceneObjectSingleton<RoutineHost> {
   double unsteppedTime_ = 0;
 };
 
+void AddListener(Phase phase, const Trackable& owner, std::function<void()> listener) {
+  RoutineHost::Instance().listeners.push_back({phase, owner.Lifetime(), std::move(listener)});
+}
+
+void RemoveListeners(Phase phase, const Trackable& owner) {
+  std::erase_if(RoutineHost::Instance().listeners, [&](const RoutineHost::Listener& listener) {
+    return listener.phase == phase && listener.owner.lock() == owner.Lifetime().lock();
+  });
+}
+
 }  // namespace
 
 Routine StartRoutine(const std::function<Task<>()>& start) {
@@ -63,14 +75,20 @@ void StopAllRoutines() {
   for (const auto& routine : std::exchange(RoutineHost::Instance().routines, {})) routine.group->Cancel();
 }
 
-void AddListener(Phase phase, const Trackable& owner, std::function<void()> listener) {
-  RoutineHost::Instance().listeners.push_back({phase, owner.Lifetime(), std::move(listener)});
+void AddFrameListener(const Trackable& owner, std::function<void()> listener) {
+  AddListener(Phase::Frame, owner, std::move(listener));
 }
 
-void RemoveListeners(Phase phase, const Trackable& owner) {
-  std::erase_if(RoutineHost::Instance().listeners, [&](const RoutineHost::Listener& listener) {
-    return listener.phase == phase && listener.owner.lock() == owner.Lifetime().lock();
-  });
+void AddFixedStepListener(const Trackable& owner, std::function<void()> listener) {
+  AddListener(Phase::FixedStep, owner, std::move(listener));
 }
+
+void AddLateFrameListener(const Trackable& owner, std::function<void()> listener) {
+  AddListener(Phase::LateFrame, owner, std::move(listener));
+}
+
+void RemoveFrameListener(const Trackable& owner) { RemoveListeners(Phase::Frame, owner); }
+void RemoveFixedStepListener(const Trackable& owner) { RemoveListeners(Phase::FixedStep, owner); }
+void RemoveLateFrameListener(const Trackable& owner) { RemoveListeners(Phase::LateFrame, owner); }
 
 }  // namespace kalvor::MainBehaviourUtility

@@ -17,10 +17,12 @@ Routine StartRoutine(const std::function<Task<>()>& start);
 void StopRoutine(const Routine& routine);
 void StopAllRoutines();
 
-enum class Phase { FixedStep, Frame, LateFrame };
-
-// Called until it is removed or its owner goes.
-void AddListener(Phase phase, const Trackable& owner, std::function<void()> listener);
-void RemoveListeners(Phase phase, const Trackable& owner);
+// A listener is called until its owner removes it or goes. The fixed step is a fiftieth of a second of game time.
+void AddFrameListener(const Trackable& owner, std::function<void()> listener);
+void AddFixedStepListener(const Trackable& owner, std::function<void()> listener);
+void AddLateFrameListener(const Trackable& owner, std::function<void()> listener);
+void RemoveFrameListener(const Trackable& owner);
+void RemoveFixedStepListener(const Trackable& owner);
+void RemoveLateFrameListener(const Trackable& owner);
 
 }  // namespace kalvor::MainBehaviourUtility

@@ -22,6 +22,15 @@ class ProcedureComponent : public SceneObjectSingleton<ProcedureComponent> {
       : availableTypeNames_(std::move(availableTypeNames)), entranceTypeName_(std::move(entranceTypeName)) {}
 
   ProcedureBase* CurrentProcedure() const { return ProcedureManager::Instance().CurrentProcedure(); }
+  float CurrentProcedureTime() const { return ProcedureManager::Instance().CurrentProcedureTime(); }
+  template <class T>
+  bool HasProcedure() const {
+    return ProcedureManager::Instance().HasProcedure<T>();
+  }
+  template <class T>
+  T* GetProcedure() const {
+    return ProcedureManager::Instance().GetProcedure<T>();
+  }
 
  protected:
   void Start() override;

@@ -17,6 +17,9 @@ T* FindComponent() {
   return nullptr;
 }
 
+// What lies under the persistent root by that name, or nothing.
+inline SceneObject GetSceneObject(std::string_view name) { return Stage::Instance().PersistentRoot().Find(name); }
+
 // A component of which there is one, made on first use unless a scene brought it. Its object takes the name
 // T::kTypeName and moves under the persistent root; a second one destroys its own object and never loads.
 template <class T>
@@ -26,6 +29,7 @@ class SceneObjectSingleton : public Component {
     if (T* instance = FindComponent<T>()) return *instance;
     return *SceneObject::Create(T::kTypeName).template AddComponent<T>();
   }
+  static void Active() { Instance(); }
   static bool IsValid() { return FindComponent<T>() != nullptr; }
   static void Release() {
     if (T* instance = FindComponent<T>()) instance->Object().Destroy();

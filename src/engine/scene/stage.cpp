@@ -24,6 +24,8 @@
 namespace kalvor {
 namespace {
 
+constexpr auto kTemplateProperty = "madeFromTemplate";
+
 Stage* currentStage = nullptr;
 
 void RegisterNativeTypes() {
@@ -176,7 +178,12 @@ SceneObject Stage::Instantiate(QQmlComponent& source, QQuickItem& parent) {
   object->setParent(&parent);
   if (item) item->setParentItem(&parent);
   source.completeCreate();
+  object->setProperty(kTemplateProperty, QVariant::fromValue(QPointer(&source)));
   return item;
+}
+
+QQmlComponent* Stage::TemplateOf(const QQuickItem& item) {
+  return item.property(kTemplateProperty).value<QPointer<QQmlComponent>>();
 }
 
 void Stage::Wake(Component& component, const SceneObject& object) {

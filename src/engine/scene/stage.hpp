@@ -50,6 +50,7 @@ class Stage : public QObject {
   // For SceneObject and ResourceLoader.
   QQmlComponent* Template(const std::string& fileAddress);  // null when there is no such file
   static SceneObject Instantiate(QQmlComponent& source, QQuickItem& parent);
+  static QQmlComponent* TemplateOf(const QQuickItem& item);  // null unless it was instantiated from one
   void Wake(Component& component, const SceneObject& object);
   void Discard(QQuickItem& item);
   bool IsDiscarded(const QQuickItem& item) const;

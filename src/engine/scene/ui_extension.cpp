@@ -62,6 +62,13 @@ Task<> WaitForClick(const SceneObject& button, bool playAudioEffect) {
   return click.Wait();
 }
 
+void ResetChildPositions(const SceneObject& parent, bool recursive) {
+  for (const SceneObject& child : parent.Children()) {
+    child.SetPosition(child.Parent().FromCanvas({}));
+    if (recursive) ResetChildPositions(child, true);
+  }
+}
+
 int CloserEdge(const SceneObject& object) {
   return object.CanvasRect().center().y() >= Stage::Instance().Height() / 2 ? 1 : -1;
 }

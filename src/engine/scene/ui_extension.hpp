@@ -21,6 +21,9 @@ void BindToggle(const SceneObject& toggle, std::function<void()> callback, bool 
 // Binds the button to its next click. Cancelled if the button is destroyed first.
 Task<> WaitForClick(const SceneObject& button, bool playAudioEffect = true);
 
+// Moves the children, or all descendants, to the canvas's origin.
+void ResetChildPositions(const SceneObject& parent, bool recursive = false);
+
 // 1 when the object is at least as near the bottom of the screen as the top, else -1.
 int CloserEdge(const SceneObject& object);
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/canvas_util.hpp"
 #include "engine/scene/guarded.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/scene/stage.hpp"
 
 namespace kalvor {
@@ -25,9 +26,43 @@ SceneObject InstantiateLayout(std::string_view typeName, std::string_view layout
   return {};
 }
 
+// In both walks a hook may open or close windows. That arranges the stack anew, and the walk it interrupted gives way.
+void ResortStackUI(const UIWindowStack& stack) {
+  const auto windows = stack.WindowsList;
+  for (int i = 0; i < std::ssize(windows) && stack.WindowsList == windows; ++i) {
+    UIWindow& window = *windows[i];
+    const int offset =
+        window.IsFixedSortingOrder() ? window.FixedAdditionalOrder() : UIWindow::kMaxCanvasSortingOrder * i;
+    window.SetSortingOrder(stack.BaseOrder + offset);
+  }
+}
+
+void ShowTopUI(const UIWindowStack& stack) {
+  const auto windows = stack.WindowsList;
+  bool covered = false;
+  for (auto window = windows.rbegin(); window != windows.rend() && stack.WindowsList == windows; ++window) {
+    (*window)->Show(!covered);
+    covered = covered || (*window)->IsFullScreen();
+  }
+}
+
+void Arrange(const UIWindowStack& stack) {
+  ResortStackUI(stack);
+  ShowTopUI(stack);
+}
+
 }  // namespace
 
+void UIManager::Init() {
+  for (int i = 0; i < std::ssize(stacks_); ++i)
+    stacks_[i] = {.StackIndex = static_cast<WindowStackIndex>(i), .BaseOrder = kOrdersPerStack * (i + 1)};
+}
+
 SceneObject UIManager::Root() { return Stage::Instance().UIRoot(); }
+
+std::optional<QPointF> UIManager::GetMouseDownUiPos() {
+  return Input::Touches().empty() ? std::nullopt : std::optional(Input::PointerPosition());
+}
 
 UIWindow* UIManager::CreateWindow(std::unique_ptr<UIWindow> created, std::string_view typeName,
                                   std::string_view layout) {
@@ -52,35 +87,22 @@ UIWindow* UIManager::CreateWindow(std::unique_ptr<UIWindow> created, std::string
   return nullptr;
 }
 
+int UIManager::GetIndexByWindowType(UIWindowType type) const {
+  return static_cast<int>(type == UIWindowType::WindowTop ? WindowStackIndex::StackTop : currentStack_);
+}
+
 void UIManager::ShowOnTop(UIWindow& window) {
-  const bool isTop = window.GetWindowType() == UIWindowType::WindowTop;
-  Stack& stack = stacks_.at(static_cast<std::size_t>(isTop ? WindowStackIndex::StackTop : currentStack_));
-  const Stack* former = TakeFromStack(window);
-  stack.push_back(&window);
+  UIWindowStack& stack = stacks_.at(GetIndexByWindowType(window.GetWindowType()));
+  const UIWindowStack* former = TakeFromStack(window);
+  stack.WindowsList.push_back(&window);
   if (former && former != &stack) Arrange(*former);
   Arrange(stack);
 }
 
-UIManager::Stack* UIManager::TakeFromStack(UIWindow& window) {
-  for (Stack& stack : stacks_)
-    if (std::erase(stack, &window) > 0) return &stack;
+UIWindowStack* UIManager::TakeFromStack(UIWindow& window) {
+  for (UIWindowStack& stack : stacks_)
+    if (std::erase(stack.WindowsList, &window) > 0) return &stack;
   return nullptr;
-}
-
-// A hook may open or close windows. That arranges the stack anew, and the walk it interrupted gives way.
-void UIManager::Arrange(const Stack& stack) {
-  const Stack windows = stack;
-  const int baseOrder = kOrdersPerStack * static_cast<int>(&stack - stacks_.data() + 1);
-  for (int i = 0; i < std::ssize(windows) && stack == windows; ++i) {
-    UIWindow& window = *windows[i];
-    const bool fixed = window.IsFixedSortingOrder();
-    window.SetSortingOrder(baseOrder + (fixed ? window.FixedAdditionalOrder() : UIWindow::kMaxCanvasSortingOrder * i));
-  }
-  bool covered = false;
-  for (auto window = windows.rbegin(); window != windows.rend() && stack == windows; ++window) {
-    (*window)->Show(!covered);
-    covered = covered || (*window)->IsFullScreen();
-  }
 }
 
 UIWindow* UIManager::GetUIWindowByType(std::string_view typeName) const {
@@ -96,7 +118,8 @@ UIWindow* UIManager::FindWindow(std::uint32_t windowId) const {
 
 std::vector<UIWindow*> UIManager::AllWindows() const {
   std::vector<UIWindow*> windows;
-  for (const Stack& stack : stacks_) windows.insert(windows.end(), stack.begin(), stack.end());
+  for (const UIWindowStack& stack : stacks_)
+    windows.insert(windows.end(), stack.WindowsList.begin(), stack.WindowsList.end());
   return windows;
 }
 
@@ -105,17 +128,17 @@ void UIManager::CloseWindow(std::string_view typeName) {
 }
 
 void UIManager::CloseWindow(UIWindow& window) {
-  const Stack* stack = TakeFromStack(window);
+  const UIWindowStack* stack = TakeFromStack(window);
   if (!stack) return;
   DestroyWindow(window);
   Arrange(*stack);
 }
 
 void UIManager::CloseAllWindows() {
-  for (Stack& stack : stacks_) {
-    while (!stack.empty()) {
-      UIWindow& top = *stack.back();
-      stack.pop_back();
+  for (UIWindowStack& stack : stacks_) {
+    while (!stack.WindowsList.empty()) {
+      UIWindow& top = *stack.WindowsList.back();
+      stack.WindowsList.pop_back();
       DestroyWindow(top);
     }
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/singleton.hpp"
 #include "engine/scene/ui_window.hpp"
@@ -10,6 +11,12 @@
 namespace kalvor {
 
 enum class WindowStackIndex { StackNormal, StackBattle, StackStory, StackTop, StackMax };
+
+struct UIWindowStack {
+  WindowStackIndex StackIndex = WindowStackIndex::StackNormal;
+  int BaseOrder = 0;
+  std::vector<UIWindow*> WindowsList;  // bottom first
+};
 
 // Owns the open windows, in four stacks. A pointer to a window is good until the end of the frame in which it closes.
 class UIManager : public TSingleton<UIManager> {
@@ -22,6 +29,15 @@ class UIManager : public TSingleton<UIManager> {
     if (!window || window->AllowMultiInstance()) window = CreateWindow(std::make_unique<T>(), T::kTypeName, name);
     if (window) ShowOnTop(*window);
     return static_cast<T*>(window);
+  }
+
+  // Like ShowWindow, but never a second instance.
+  template <class T>
+  UIWindow* ShowWindowBase() {
+    UIWindow* window = GetWindow<T>();
+    if (!window) return ShowWindow<T>();
+    ShowOnTop(*window);
+    return window;
   }
 
   // Of several instances, these reach the newest.
@@ -45,24 +61,28 @@ class UIManager : public TSingleton<UIManager> {
 
   // The stack that ordinary windows go to from now on.
   void SetWindowStackIndex(WindowStackIndex index) { currentStack_ = index; }
+  int GetIndexByWindowType(UIWindowType type) const;
+  const UIWindowStack& GetUIWindowStack(UIWindowType type) const { return stacks_.at(GetIndexByWindowType(type)); }
 
   // Runs UpdateTree on every window.
   void OnUpdate();
 
   static SceneObject Root();
+  // Where the pointer is on the canvas, while a finger is down.
+  static std::optional<QPointF> GetMouseDownUiPos();
+
+ protected:
+  void Init() override;
 
  private:
-  using Stack = std::vector<UIWindow*>;  // bottom first
-
   UIWindow* CreateWindow(std::unique_ptr<UIWindow> window, std::string_view typeName, std::string_view layout);
   void ShowOnTop(UIWindow& window);
-  Stack* TakeFromStack(UIWindow& window);
+  UIWindowStack* TakeFromStack(UIWindow& window);
   void DestroyWindow(UIWindow& window);
-  void Arrange(const Stack& stack);
   void ShowEach(bool visible);
   std::vector<UIWindow*> AllWindows() const;
 
-  std::array<Stack, static_cast<std::size_t>(WindowStackIndex::StackMax)> stacks_;
+  std::array<UIWindowStack, static_cast<std::size_t>(WindowStackIndex::StackMax)> stacks_;
   std::map<std::string, UIWindow*, std::less<>> windowsByType_;
   WindowStackIndex currentStack_ = WindowStackIndex::StackNormal;
   std::uint32_t lastWindowId_ = 0;

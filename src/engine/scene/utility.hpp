@@ -1,9 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.hpp"
 
 namespace kalvor::Utility {
 
@@ -19,6 +23,8 @@ float GetPixelsFromCentimeters(float centimeters);
 float GetInchesFromPixels(float pixels);
 float GetPixelsFromInches(float inches);
 
+inline constexpr bool IsLittleEndian = std::endian::native == std::endian::little;
+
 // Numbers as bytes, in the machine's order. Each raises when the bytes do not reach.
 void CheckRange(std::size_t available, int startIndex, std::size_t needed);
 
@@ -31,6 +37,14 @@ void GetBytes(T value, std::span<std::byte> buffer, int startIndex = 0) {
 
 template <class T>
   requires std::is_arithmetic_v<T>
+std::vector<std::byte> GetBytes(T value) {
+  std::vector<std::byte> bytes(sizeof value);
+  GetBytes(value, bytes);
+  return bytes;
+}
+
+template <class T>
+  requires std::is_arithmetic_v<T>
 T GetValue(std::span<const std::byte> bytes, int startIndex = 0) {
   CheckRange(bytes.size(), startIndex, sizeof(T));
   if constexpr (std::is_same_v<T, bool>) return bytes[startIndex] != std::byte{};
@@ -39,7 +53,29 @@ T GetValue(std::span<const std::byte> bytes, int startIndex = 0) {
   return value;
 }
 
+// Texts as UTF-8.
+std::vector<std::byte> GetBytes(std::string_view text);
+std::string GetString(std::span<const std::byte> bytes);
+
 }  // namespace Converter
+
+// One block of scratch memory for the whole process.
+namespace Marshal {
+
+int CachedHGlobalSize();
+// The block, grown to `size` bytes if it was smaller; what it held is then lost.
+std::span<std::byte> EnsureCachedHGlobalSize(int size);
+void FreeCachedHGlobal();
+
+}  // namespace Marshal
+
+namespace SceneObjectUtils {
+
+// A sibling made anew from the template of `source`, with its name, place, size, rotation and scale but none of its
+// components. A part of a layout has no template of its own: that is logged and yields nothing.
+SceneObject CloneObject(const SceneObject& source);
+
+}  // namespace SceneObjectUtils
 
 namespace Encryption {
 

@@ -17,10 +17,11 @@ class TaskTest : public testing::Test {
   ~TaskTest() override { ResetProcessState(); }
 
   /// Notes its name when it gets past the wait, and "~name" when its frame goes.
-  Task<> After(Task<> wait, std::string name) {
+  Task<> After(Task<> wait, std::string name, Task<> lastWait = {}) {
     const ScopeExit leave([&] { trace.push_back("~" + name); });
     co_await wait;
     trace.push_back(name);
+    co_await lastWait;
   }
 
   Task<> CancelOwnGroup(bool waitFirst) {
@@ -98,6 +99,23 @@ TEST_F(TaskTest, ATaskCanCancelItsOwnGroup) {
       EXPECT_THAT(trace, ElementsAre("~sibling", "cancelled"));
     }
   }
+}
+
+// The run waits for a window, which waits for the rules again: those refer to the locals of the first.
+TEST_F(TaskTest, AChainThroughAnotherGroupStillUnwindsInnermostFirst) {
+  TaskGroup window;
+  const auto throughWindow = [&](Task<> rules) {
+    return After(window.Run([&] { return After(std::move(rules), "window"); }), "outer");
+  };
+  group.Run([&] { return throughWindow(After(After(NextFrame(), "first", Delay(1.0)), "inner")); }).Forget();
+  GameClock::Step();
+  group.Cancel();
+  EXPECT_THAT(trace, ElementsAre("first", "~first", "~inner", "~window", "~outer"));
+
+  trace.clear();
+  group.Run([&] { return throughWindow(CancelOwnGroup(true)); }).Forget();
+  GameClock::Step();
+  EXPECT_THAT(trace, ElementsAre("cancelled", "~window", "~outer"));
 }
 
 TEST_F(TaskTest, UngroupedWorkOutlivesItsCaller) {

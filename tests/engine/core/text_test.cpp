@@ -18,7 +18,7 @@ TEST(Text, FillsPlaceholders) {
   EXPECT_EQ(Format("{1}{{{0}}}{1}", "甲", 2, "surplus"), "2{甲}2");
   EXPECT_EQ(Format("{0} {1} {2} {3} {4}", 0.1f, 0.1 + 0.2, 3.0f, true, Element::Fire),
             "0.1 0.30000000000000004 3 True 火");
-  EXPECT_EQ(Format("{0:F1} {1:N0} {2:P0}", 0.25, -1234567, 0.3f), "0.3 -1,234,567 30%");
+  EXPECT_EQ(Format("{0:F1} {1:F0} {2:P0}", 0.25, -0.2, 0.3f), "0.3 0 30%");
   for (const char* bad : {"{1}", "{", "}", "{}", "{x}", "{0:Q}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/game_clock.hpp"
+#include "engine/scene/component_extension.hpp"
 #include "engine/scene/fade_in_children_helper.hpp"
+#include "engine/scene/helper.hpp"
 #include "engine/scene/main_behaviour_utility.hpp"
 #include "engine/scene/procedure_component.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -92,14 +94,50 @@ TEST_F(StageTest, RoutinesAndListenersRunUntilStopped) {
   struct Owner : Trackable {
   } owner;
   int steps = 0;
-  AddListener(MainBehaviourUtility::Phase::FixedStep, owner, [&] { ++steps; });
+  AddFixedStepListener(owner, [&] { ++steps; });
   const Routine routine = StartRoutine([&] { return WaitUntil([&] { return steps < 0; }); });
   Step(0.11);
   StopRoutine(routine);
-  RemoveListeners(MainBehaviourUtility::Phase::FixedStep, owner);
+  RemoveFixedStepListener(owner);
   Step(0.1);
   EXPECT_EQ(steps, 5);
   EXPECT_TRUE(routine.expired());
+}
+
+TEST_F(StageTest, PlacesAreSetOnTheCanvasOrInTheParent) {
+  using namespace ComponentExtension;
+  const auto parent = SceneObject::Create("parent").SetPosition({100, 50}).SetScale(2);
+  const auto child = SceneObject::Create("child", parent).SetSize({10, 10});
+  SetPositionX(child, 120);
+  AddPositionY(child, 30);
+  EXPECT_EQ(child.Position(), QPointF(10, 15));
+
+  SetLocalScaleX(child, 2);
+  AddLocalScaleX(child, 1);
+  EXPECT_EQ(child.CanvasRect(), QRectF(100, 80, 60, 20));
+  LookAt2D(child, {130, 500});
+  EXPECT_DOUBLE_EQ(child.Get("rotation").toDouble(), 90);
+}
+
+struct Guide : Component {};
+struct Porter : Component {};
+
+TEST_F(StageTest, HelpersAreMadeByNameOrClonedFromAGivenOne) {
+  Helper::Register<Guide>("Guide");
+  EXPECT_EQ(Helper::CreateHelper<Component>("Guide")->Object().Name(), "Guide");
+  EXPECT_EQ(Helper::CreateHelper<Porter>("Guide"), nullptr);
+  EXPECT_EQ(Helper::CreateHelper<Guide>("Nobody"), nullptr);
+
+  DefineLayout("Post", R"(Item { Item { objectName: "sign" } })");
+  auto* given = ResourceLoader::CreateAssetInstance<Guide>(ResourceLoader::UITemplateAddress("Post"));
+  given->Object().SetName("gate").SetPosition({3, 4});
+  EXPECT_EQ(Helper::CreateHelper("", given), given);
+  const Guide* clone = Helper::CreateHelper("", given, 1);
+  ASSERT_TRUE(clone && clone != given);
+  EXPECT_EQ(clone->Object().Name(), "gate");
+  EXPECT_EQ(clone->Object().Position(), QPointF(3, 4));
+  EXPECT_TRUE(clone->Part("sign"));
+  log.Clear();
 }
 
 TEST(Utility, BytesStayInsideTheirBuffer) {

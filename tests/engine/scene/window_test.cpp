@@ -1,3 +1,4 @@
+#include "engine/core/game_clock.hpp"
 #include "engine/scene/ui_event_item.hpp"
 #include "support/screen/screen.hpp"
 
@@ -128,6 +129,20 @@ TEST_F(WindowTest, ClosingFromOutsideCancelsWaitsAndListeners) {
   Step(2.0);
   EXPECT_TRUE(ask.IsCancelled());
   EXPECT_TRUE(linger.IsCancelled());
+}
+
+TEST_F(WindowTest, AWindowThatClosesEndsTheWorkItWaitsFor) {
+  Plain& window = Open<Plain>();
+  int asked = 0;
+  const Task<> foreign = window.WhileAlive(WaitUntil([&] { return ++asked < 0; }));
+  const Task<> own = window.WaitUntil([&] { return !window.IsCreated(); });
+  window.Close();
+  StepFrames();
+  const int askedWhileClosing = asked;
+  StepFrames(3);
+  EXPECT_EQ(asked, askedWhileClosing);
+  EXPECT_TRUE(foreign.IsCancelled());
+  EXPECT_TRUE(own.IsCancelled());
 }
 
 TEST_F(WindowTest, WidgetListsGrowOverFramesAndStopWithTheirWindow) {
