@@ -16,9 +16,10 @@ namespace {
 
 constexpr ILogger kLogger = LogManager::GetLogger("MapPlayerLogic");
 
-int ScaleGain(const MapPlayer& role, int value, std::string_view trigger) {
+int ScaleGain(const MapPlayer& role, int value, std::string_view trigger, int ownPercent = 0) {
   if (value <= 0) return value;
   int percent = SaturatingAdd(100, GameRuntimeData::Instance().GetXunTriggersSumInt(trigger));
+  percent = SaturatingAdd(percent, ownPercent);
   if (const LocationInstance* location = role.CurrentLocationInstance()) {
     percent = SaturatingAdd(percent, location->GetTriggerSumInt(trigger));
   }
@@ -44,7 +45,7 @@ void MapPlayerLogic::ChangeMoney(const MapPlayerPtr& role, int value) {
 }
 
 void MapPlayerLogic::ChangeExp(const MapPlayerPtr& role, int value) {
-  value = ScaleGain(*role, value, "经验收益百分比");
+  value = ScaleGain(*role, value, "经验收益百分比", role->GetTriggerSumInt("经验获取加成"));
   role->Exp = SaturatingAdd(role->Exp, value);
   kLogger.Debug("玩家{0}的经验变化了{1}", role->PlayerName, value);
   for (;;) {

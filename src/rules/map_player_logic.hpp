@@ -12,7 +12,8 @@ namespace kalvor::MapPlayerLogic {
 
 // A gain is scaled by the period's and the location's "金钱收益百分比"; a loss is not.
 void ChangeMoney(const MapPlayerPtr& role, int value);
-// A gain is scaled by "经验收益百分比" in the same way, and may bring several levels at once.
+// A gain is scaled by "经验收益百分比" in the same way and by the role's own "经验获取加成", and may bring several
+// levels at once.
 void ChangeExp(const MapPlayerPtr& role, int value);
 // Keeps health between 0 and the maximum. Sends no event.
 void ChangeHealth(const MapPlayerPtr& role, int value);

@@ -160,7 +160,7 @@ const Signatures& RoleTriggerSignatures() {
   static const Signatures signatures = [] {
     Signatures all = Expand({
         {"全属性加成 最大生命值加成 最大内力值加成 最大内力值降低 卡牌背包上限 等级上限", "int"},
-        {"升级所需经验降低 升级所需经验提高 金钱收益百分比 经验收益百分比", "int"},
+        {"升级所需经验降低 升级所需经验提高 经验获取加成 金钱收益百分比 经验收益百分比", "int"},
         {"最大生命值百分比加成 最大生命值百分比降低 最大内力值百分比加成 购买价格倍率", "real"},
         {"有属性格提高生命百分比 无属性格提高生命百分比", "real"},
     });

@@ -133,6 +133,20 @@ TEST_F(ChainTest, OnlyItsTargetEarnsABounty) {
   EXPECT_FALSE(Runtime().GetTask("悬赏令"));
 }
 
+TEST_F(ChainTest, WhoeverInheritsTheIdOfADepartedTargetEarnsNoBounty) {
+  AddEliteTalents();
+  AddFoe("血饮狂刀");
+  tables.Role(kHero).BaseBili = 90;
+  StartRun();
+  Visit("悬赏令事件", {"血饮"});
+  const MapPlayerPtr target = Newest();
+  Runtime().RemovePlayer(target);
+  const MapPlayerPtr heir = AddEnemy(2);
+  ASSERT_EQ(heir->Id, target->Id);
+  Hunt(heir);
+  EXPECT_FALSE(dialogs.Saw("你成功击杀了"));
+}
+
 TEST_F(ChainTest, ExperimentsTeachMoreCopiesForAFasterWin) {
   for (const char* key : {"墨子机关", "高级墨子机关"}) AddFoe(key);
   AddSkill("名招", 1, 4);

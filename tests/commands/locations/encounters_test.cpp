@@ -1,5 +1,6 @@
 #include "commands/locations/scene_test.hpp"
 #include "rules/map_card_logic.hpp"
+#include "rules/map_player_logic.hpp"
 
 namespace kalvor {
 namespace {
@@ -187,6 +188,9 @@ TEST_F(EncounterTest, TheOtherSelfStaysUntilHeHasGivenSomething) {
   EXPECT_FALSE(hero->HasTalent("另一个我"));
   EXPECT_TRUE(Meet("另一个我事件", {"结交"}));
   EXPECT_EQ(hero->GetTriggerSumInt("福缘成长加成"), 2);
+  hero->Exp = 0;
+  MapPlayerLogic::ChangeExp(hero, 5);
+  EXPECT_EQ(hero->Exp, 6);
   windows.winner = Side::Player;
   EXPECT_TRUE(Meet("另一个我事件", {"挑战"}));
   EXPECT_TRUE(hero->HasTalent("另一个我"));

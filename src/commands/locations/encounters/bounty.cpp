@@ -32,7 +32,7 @@ constexpr Bounty kBounties[] = {
 };
 
 // A new bounty takes the place of an open one.
-void RecordBounty(const Bounty& bounty, const MapPlayer& target) {
+void RecordBounty(const Bounty& bounty, MapPlayer& target) {
   if (Run().GetTask(kTask)) Run().RemoveTask(kTask);
   AddTask({.TaskId = kTask,
            .TaskName = "<color=#0000cc>悬赏令</color>",
@@ -40,12 +40,13 @@ void RecordBounty(const Bounty& bounty, const MapPlayer& target) {
   Run().SetKeyValue(kStartKey, ToText(Run().CurrentXun));
   Run().SetKeyValue(kLevelKey, bounty.name);
   Run().SetKeyValue(kTargetKey, ToText(target.Id));
+  target.AddTriggerMap({kTargetKey, "1"});  // Once he has left the map, his id goes to another.
   AnnounceTasks();
 }
 
 // Null unless the open bounty is on this role.
 const Bounty* BountyOn(const MapPlayer& role) {
-  if (Run().GetKeyValue(kTargetKey) != ToText(role.Id)) return nullptr;
+  if (Run().GetKeyValue(kTargetKey) != ToText(role.Id) || !role.HasTrigger(kTargetKey)) return nullptr;
   const Bounty* bounty = std::ranges::find(kBounties, Run().GetKeyValue(kLevelKey), &Bounty::name);
   return bounty == std::end(kBounties) ? nullptr : bounty;
 }
