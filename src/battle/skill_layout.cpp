@@ -24,7 +24,9 @@ SkillLayout::SkillLayout(SkillInstancePtr instance, const MapPlayer& owner)
       neighbours(owner.Dantian.GetSkillAroundSkills(*skill)),
       neighbourTriggers(TriggersOf(neighbours)),
       homeNeighbourTriggers(neighbourTriggers) {
-  for (const DantianBlockInstance* cell : owner.Dantian.GetSkillAroundBlocks(*skill)) neighbourCells.push_back(*cell);
+  const Dantian::Blocks around = owner.Dantian.GetSkillAroundBlocks(*skill);
+  neighbourCells.reserve(around.size());
+  for (const DantianBlockInstance* cell : around) neighbourCells.push_back(*cell);
   if (const MapPlayerPtr home = skill->Owner.lock(); home && home.get() != &owner) {
     homeNeighbourTriggers = TriggersOf(home->Dantian.GetSkillAroundSkills(*skill));
   }

@@ -89,6 +89,10 @@ class SkillEffectTrigger : public TriggerBase {
   KALVOR_RECORD_NAME(SkillEffectTrigger);
   using TriggerBase::TriggerBase;
 
+  SkillEffectTrigger() = default;
+  // An affix as an effect of its skill.
+  explicit SkillEffectTrigger(const Trigger& affix) : TriggerBase(affix) {}
+
   // A missing argument gives a text that says so.
   std::string GetParamString(int index) const;
   // As for `Trigger`, but never below 0.

@@ -82,16 +82,19 @@ bool SkillInstance::IsHealSkill() const { return HasEffectNamedLike(Data(), "治
 bool SkillInstance::IsMultiAttackSkill() const { return Data().TargetType == "enemyRandom"; }
 
 std::vector<SkillEffectTrigger> SkillInstance::GetTriggers() const {
-  std::vector<SkillEffectTrigger> all = Data().EffectTrigger;
+  const std::vector<SkillEffectTrigger>& effects = Data().EffectTrigger;
+  std::vector<SkillEffectTrigger> all;
+  all.reserve(effects.size() + static_cast<std::size_t>(Triggers.Count()));
+  all.assign(effects.begin(), effects.end());
   for (const auto& [key, affixes] : Triggers) {
-    for (const Trigger& affix : affixes) all.emplace_back(affix.Key, affix.Value);
+    for (const Trigger& affix : affixes) all.emplace_back(affix);
   }
   return all;
 }
 
 SkillTriggerList SkillInstance::GetTriggers(NameKey key) const {
   SkillTriggerList list = Effects().Get(key);
-  for (const Trigger& affix : Triggers.Get(key)) list.Append({affix.Key, affix.Value});
+  for (const Trigger& affix : Triggers.Get(key)) list.Append(SkillEffectTrigger(affix));
   return list;
 }
 

@@ -31,7 +31,9 @@ bool ConditionManager::ExecuteMethod(std::string name, std::vector<std::string> 
 bool ConditionManager::IsConditionTrue(const Condition* condition, bool emptyIsTrue,
                                        const std::vector<std::string>& specificArgvs) const {
   if (!condition) return emptyIsTrue;
-  std::vector<std::string> argvs = condition->Argvs;
+  std::vector<std::string> argvs;
+  argvs.reserve(condition->Argvs.size() + specificArgvs.size());
+  argvs.assign(condition->Argvs.begin(), condition->Argvs.end());
   argvs.insert(argvs.end(), specificArgvs.begin(), specificArgvs.end());
   return ExecuteMethod(condition->Type, std::move(argvs));
 }

@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "config/command.hpp"
@@ -27,7 +27,7 @@ class ConditionManager : public LazySingleton<ConditionManager> {
  public:
   /// A later row replaces an earlier one of the same name.
   void Register(std::initializer_list<GameCondition> conditions);
-  bool IsRegistered(std::string_view name) const { return conditions_.contains(name); }
+  bool IsRegistered(std::string_view name) const { return conditions_.contains(std::string(name)); }
   /// Every predicate once, by its Chinese name.
   const std::vector<std::string>& Names() const { return names_; }
 
@@ -38,7 +38,7 @@ class ConditionManager : public LazySingleton<ConditionManager> {
                        const std::vector<std::string>& specificArgvs = {}) const;
 
  private:
-  std::map<std::string, ConditionFunc, std::less<>> conditions_;
+  std::unordered_map<std::string, ConditionFunc> conditions_;
   std::vector<std::string> names_;
 };
 

@@ -60,9 +60,10 @@ std::string DrawArgument(const cfg::TriggerAttrRange& range, float multiplier, i
 
 std::vector<Trigger> DrawTriggers(const SkillInstance& skill, int count, int forceValueRate) {
   if (count < 1) return {};
+  const std::vector<std::string> aboutTheSkill{skill.Key};
   std::vector<const cfg::RoleTrigger*> kinds;
   for (const cfg::RoleTrigger& kind : ConfigTables::Tables().TbRoleTrigger.DataList()) {
-    if (ConditionExtension::IsConditionsTrue(kind.Randomcondition, {skill.Key})) kinds.push_back(&kind);
+    if (ConditionExtension::IsConditionsTrue(kind.Randomcondition, aboutTheSkill)) kinds.push_back(&kind);
   }
   if (kinds.empty()) throw std::runtime_error("No role trigger can be drawn for the skill " + skill.Key);
 

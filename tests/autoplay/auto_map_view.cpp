@@ -24,8 +24,9 @@ Task<> AutoMapView::SpawnMonster(MapPlayerPtr monster) {
 
 Task<> AutoMapView::DestroyMonster(MapPlayerPtr player) { return Note("vanishes", player->Key); }
 
-Task<> AutoMapView::MovePlayer(MapPlayerPtr player, int) {
+Task<> AutoMapView::MovePlayer(MapPlayerPtr player, int steps) {
   if (!player->IsPlayer()) return {};
+  if (steps == 0) return Note("placed", Format("{0},{1}", player->CurrentLocation.x, player->CurrentLocation.y));
   GameRuntimeData& run = GameRuntimeData::Instance();
   for (std::string& fault : BrokenInvariants(run)) journal_.Fail(std::move(fault));
   if (run.CurrentRound > kMostRounds) journal_.Stall(Format("Round {0} has come, and no end.", run.CurrentRound));

@@ -21,6 +21,8 @@ namespace {
 // Most battles take about ten. Nobody would sit through this many.
 constexpr int kMostActions = 2000;
 
+int SurplusSkills() { return CountOf(TheHero()->Skills) - GameRuntimeData::Instance().SkillBagSize; }
+
 class WatchedBattle final : public InstantBattleUI {
  public:
   WatchedBattle(const BattleSession& session, Journal& journal) : session_(session), journal_(journal) {}
@@ -87,7 +89,7 @@ Task<> AutoWindows::ShowShop(std::shared_ptr<ShopVisit> visit) {
   co_await ShowBoard(TheHero());
   while (!visit->TryLeave()) {
     visit->SetMode(ShopVisit::OperationType::Sell);
-    policy_.MakeRoom(*visit);
+    for (int surplus = SurplusSkills(); surplus > 0 && !visit->Listed().empty(); --surplus) policy_.MakeRoom(*visit);
     co_await Task<>();  // Where a stalled run ends.
   }
   journal_.Note("leaves with", visit->MoneyText());

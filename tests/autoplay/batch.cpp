@@ -5,6 +5,27 @@
 #include <nlohmann/json.hpp>
 
 namespace kalvor {
+namespace {
+
+constexpr int kRoundsAStage = 15;
+
+}  // namespace
+
+void Batch::Fights::Add(const BattleRecord& battle, bool endedTheRun) {
+  ++played;
+  won += battle.won;
+  rounds += battle.round;
+  heroLevels += battle.heroLevel;
+  actions += battle.actions;
+  healthLost += battle.healthLost;
+  runsEnded += endedTheRun;
+}
+
+std::string Batch::Fights::Row(std::string_view name) const {
+  const double count = played;
+  return fmt::format("{:6} {:5.1f} {:5.0f} {:5.1f} {:7.1f} {:7.0f} {:5}  {}\n", played, 100 * won / count,
+                     rounds / count, heroLevels / count, actions / count, 100 * healthLost / count, runsEnded, name);
+}
 
 void Batch::Add(const RunReport& run) {
   for (Score* score : {&runs_, &byHero_[run.hero]}) {
@@ -20,15 +41,10 @@ void Batch::Add(const RunReport& run) {
   digest_.Add(run.digest);
 
   for (const BattleRecord& battle : run.battles) {
-    Fights& fights = byEnemy_[battle.enemy];
-    ++fights.played;
-    fights.won += battle.won;
-    fights.rounds += battle.round;
-    fights.heroLevels += battle.heroLevel;
-    fights.actions += battle.actions;
-    fights.healthLost += battle.healthLost;
+    const bool endedTheRun = !run.won && &battle == &run.battles.back();
+    byEnemy_[battle.enemy].Add(battle, endedTheRun);
+    byStage_[battle.round / kRoundsAStage * kRoundsAStage].Add(battle, endedTheRun);
   }
-  if (!run.won && !run.battles.empty()) ++byEnemy_[run.battles.back().enemy].runsEnded;
 }
 
 std::string Batch::ToJson(double seconds) const {
@@ -47,13 +63,9 @@ std::string Batch::Tables() const {
   for (const auto& [hero, runs] : byHero_)
     text += fmt::format("{:6} {:5.1f}  {}\n", runs.played, 100.0 * runs.won / runs.played, hero);
 
-  text += "\nfights  won% round level actions health% ended  enemy\n";
-  for (const auto& [enemy, fights] : byEnemy_) {
-    const double count = fights.played;
-    text += fmt::format("{:6} {:5.1f} {:5.0f} {:5.1f} {:7.1f} {:7.0f} {:5}  {}\n", fights.played,
-                        100 * fights.won / count, fights.rounds / count, fights.heroLevels / count,
-                        fights.actions / count, 100 * fights.healthLost / count, fights.runsEnded, enemy);
-  }
+  text += "\nfights  won% round level actions health% ended  against\n";
+  for (const auto& [enemy, fights] : byEnemy_) text += fights.Row(enemy);
+  for (const auto& [round, fights] : byStage_) text += fights.Row(Format("anyone, from round {0}", round));
 
   std::vector<std::string> unused = Autoplay::CommandNames();
   std::erase_if(unused, [&](const std::string& name) { return commands_.contains(name); });

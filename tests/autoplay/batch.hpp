@@ -15,7 +15,7 @@ class Batch {
   bool IsClean() const { return errors_ == 0 && stalls_ == 0; }
   /// One line.
   std::string ToJson(double seconds) const;
-  /// For tuning: wins by hero, where the lost runs ended, the fights against each enemy, and the commands not run.
+  /// For tuning: wins by hero, the fights by enemy and by stage of the run, and the commands not run.
   std::string Tables() const;
 
  private:
@@ -29,6 +29,9 @@ class Batch {
     double actions = 0;
     double healthLost = 0;
     int runsEnded = 0;
+
+    void Add(const BattleRecord& battle, bool endedTheRun);
+    std::string Row(std::string_view name) const;
   };
 
   Score runs_;
@@ -41,6 +44,7 @@ class Batch {
   Digest digest_;
   std::map<std::string, Score> byHero_;
   std::map<std::string, Fights> byEnemy_;
+  std::map<int, Fights> byStage_;
 };
 
 }  // namespace kalvor

@@ -36,13 +36,28 @@ Target TargetOf(const cfg::MapCard& card) {
   return Target::Nowhere;
 }
 
-// Changes whenever there is a reason to lay the board out afresh.
-std::uint64_t Belongings(const MapPlayer& hero) {
+// Stays the same for as long as nobody but the player touches the board.
+std::uint64_t LookOf(const MapPlayer& hero) {
   Digest digest;
   digest.Add(hero.EquippedXinfa->Key);
   digest.Add(hero.Dantian.GetEmptyBlockCount());
-  for (const SkillInstancePtr& skill : hero.GetAllSkills()) digest.Add(skill->UUID);
+  for (const SkillInstancePtr& skill : hero.EquippedSkills) digest.Add(skill->UUID);
   return digest.Value();
+}
+
+double Merit(const SkillInstancePtr& skill, const MapPlayer& hero) {
+  return Appraisal::ForItsRoom(Appraisal::OfSkill(*skill, hero), skill->Data());
+}
+
+// Whether the skill would fit in, or is better than one on the board; a second of a kind has to beat the first.
+bool DeservesAPlace(const SkillInstancePtr& skill, const MapPlayer& hero) {
+  const double merit = Merit(skill, hero);
+  const auto isWorse = [&](const SkillInstancePtr& placed) { return Merit(placed, hero) < merit; };
+  for (const SkillInstancePtr& placed : hero.EquippedSkills) {
+    if (placed->Data().OriginSkill == skill->Data().OriginSkill) return isWorse(placed);
+  }
+  return skill->GetValidBlockCount() <= hero.Dantian.GetEmptyBlockCount() ||
+         std::ranges::any_of(hero.EquippedSkills, isWorse);
 }
 
 // The highest score first, and equals in their order.
@@ -117,16 +132,18 @@ class GreedyPolicy final : public Policy {
 
   void Arrange(SkillBoardEditor& board) override {
     const MapPlayer& hero = *board.Player();
-    if (Belongings(hero) == arranged_) return;
+    bool hasNews = LookOf(hero) != arranged_;
+    for (const SkillInstancePtr& skill : hero.GetAllSkills()) {
+      if (seen_.insert(skill->UUID).second) hasNews = hasNews || DeservesAPlace(skill, hero);
+    }
+    if (!hasNews) return;
     board.Reset();
-    std::vector<SkillInstancePtr> skills = Ranked(hero.Skills, [&](const SkillInstancePtr& skill) {
-      return Appraisal::ForItsRoom(Appraisal::OfSkill(*skill, hero), skill->Data());
-    });
+    auto skills = Ranked(hero.Skills, [&](const SkillInstancePtr& skill) { return Merit(skill, hero); });
     // Whatever else he has, he must be able to strike.
     const auto attack = std::ranges::find_if(skills, [](const auto& s) { return Appraisal::IsAttack(s->Data()); });
     if (attack != skills.end()) std::rotate(skills.begin(), attack, attack + 1);
     for (const SkillInstancePtr& skill : skills) PlaceIfItFits(board, skill);
-    arranged_ = Belongings(hero);
+    arranged_ = LookOf(hero);
   }
 
   void Expand(BoardExpansion& expansion) override {
@@ -188,6 +205,7 @@ class GreedyPolicy final : public Policy {
   }
 
   std::uint64_t arranged_ = 0;
+  std::set<std::string> seen_;  // The skills that he has considered for the board.
 };
 
 }  // namespace

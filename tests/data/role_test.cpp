@@ -58,6 +58,12 @@ TEST_F(RoleTest, TriggersAndTalentsRaiseTheMaximaAndCombatNumbers) {
   EXPECT_EQ(hero->MaxMp(), 1);
 }
 
+TEST_F(RoleTest, HealthFallsWithItsMaximum) {
+  StartRun();
+  hero->AdjustAttribute(RoleProperty::Gengu, -2);
+  EXPECT_EQ(hero->Health, hero->MaxHealth());
+}
+
 TEST_F(RoleTest, ARebuildKeepsTheHerosShareOfHealthAndHealsOthers) {
   tables.Talent("铁骨").Talenttriggers = {{"最大生命值加成", "50"}};
   StartRun();
