@@ -1,5 +1,7 @@
 #include "battle/traced_value.hpp"
 
+#include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 
@@ -12,9 +14,12 @@ void BattleIntDataWarp::Change(int value, std::string_view source) {
 }
 
 void BattleIntDataWarp::ToString() const {
-  std::vector<std::string> lines;
-  for (const auto& [amount, source] : Sources) lines.push_back(Format("{0}来源为{1}", amount, source));
-  LogUtils::Log("{0}的最终值为{1}，来源为{2}", valueType_, Value, Join(lines, "\n"));
+  std::string text = Format("{0}的最终值为{1}，来源为", valueType_, Value);
+  std::string_view gap;
+  for (const auto& [amount, source] : Sources) {
+    text.append(std::exchange(gap, "\n")).append(ToText(amount)).append("来源为").append(source);
+  }
+  EngineLog::Write(LogType::Log, std::move(text));
 }
 
 void BattleFloatDataWarp::SetValue(float value, std::string_view source) {

@@ -58,13 +58,29 @@ std::string DrawArgument(const cfg::TriggerAttrRange& range, float multiplier, i
   return isReal ? Format("{0:F1}", multiplier * value) : ToText(FloorToInt(multiplier * value));
 }
 
-std::vector<Trigger> DrawTriggers(const SkillInstance& skill, int count, int forceValueRate) {
-  if (count < 1) return {};
+bool AreSame(const cfg::ConditionList& a, const cfg::ConditionList& b) {
+  return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x.Type == y.Type && x.Argvs == y.Argvs; });
+}
+
+// Long stretches of the table share their conditions, which are then asked only once.
+std::vector<const cfg::RoleTrigger*> DrawableKinds(const SkillInstance& skill) {
   const std::vector<std::string> aboutTheSkill{skill.Key};
   std::vector<const cfg::RoleTrigger*> kinds;
+  const cfg::ConditionList* asked = nullptr;
+  bool holds = false;
   for (const cfg::RoleTrigger& kind : ConfigTables::Tables().TbRoleTrigger.DataList()) {
-    if (ConditionExtension::IsConditionsTrue(kind.Randomcondition, aboutTheSkill)) kinds.push_back(&kind);
+    if (!asked || !AreSame(*asked, kind.Randomcondition)) {
+      asked = &kind.Randomcondition;
+      holds = ConditionExtension::IsConditionsTrue(*asked, aboutTheSkill);
+    }
+    if (holds) kinds.push_back(&kind);
   }
+  return kinds;
+}
+
+std::vector<Trigger> DrawTriggers(const SkillInstance& skill, int count, int forceValueRate) {
+  if (count < 1) return {};
+  const std::vector<const cfg::RoleTrigger*> kinds = DrawableKinds(skill);
   if (kinds.empty()) throw std::runtime_error("No role trigger can be drawn for the skill " + skill.Key);
 
   const float multiplier = ValueMultiplier(skill);

@@ -8,7 +8,7 @@
 #include "data/xinfa_instance.hpp"
 #include "engine/core/text.hpp"
 
-namespace kalvor::Appraisal {
+namespace kalvor {
 namespace {
 
 struct Word {
@@ -43,23 +43,6 @@ int PriceIn(std::string_view text) {
   return TryParseInt(text.substr(first, text.find_first_not_of(kDigits, first) - first)).value_or(0);
 }
 
-int BestAttribute(const MapPlayer& hero) {
-  int best = 1;
-  for (const RoleProperty attribute : kAttributes) best = std::max(best, hero.GetFinalAttribute(attribute));
-  return best;
-}
-
-// Below 1 for an attack that draws on one of the hero's lesser attributes.
-double Suitability(const cfg::Skill& skill, const MapPlayer& hero) {
-  for (const SkillEffectTrigger& effect : skill.EffectTrigger) {
-    if (effect.Name() != "附加伤害") continue;
-    const RoleProperty attribute = EnumExtensions::ConvertToRoleProperty(effect.Argvs().front());
-    if (attribute == RoleProperty::Max) break;
-    return 0.3 + 0.7 * hero.GetFinalAttribute(attribute) / BestAttribute(hero);
-  }
-  return 1;
-}
-
 int OpenCells(const MapPlayer& hero) {
   int cells = hero.Dantian.GetEmptyBlockCount();
   for (const SkillInstancePtr& skill : hero.EquippedSkills) cells += skill->GetValidBlockCount();
@@ -76,60 +59,77 @@ const cfg::Skill* SkillOn(const BonusCard& card) {
 
 }  // namespace
 
-bool IsAttack(const cfg::Skill& skill) { return skill.TargetType.starts_with("enemy"); }
+Appraisal::Appraisal(const MapPlayer& hero) : hero_(hero) {
+  for (const RoleProperty property : kAttributes) {
+    attributes_[static_cast<std::size_t>(property)] = hero.GetFinalAttribute(property);
+    if (Attribute(property) > Attribute(best_)) best_ = property;
+  }
+}
 
-double OfSkill(const cfg::Skill& skill, const MapPlayer& hero) {
+// Below 1 for an attack that draws on one of the hero's lesser attributes.
+double Appraisal::Suitability(const cfg::Skill& skill) const {
+  for (const SkillEffectTrigger& effect : skill.EffectTrigger) {
+    if (effect.Name() != "附加伤害") continue;
+    const RoleProperty property = EnumExtensions::ConvertToRoleProperty(effect.Argvs().front());
+    return property == RoleProperty::Max ? 1 : 0.3 + 0.7 * Attribute(property) / std::max(Attribute(best_), 1);
+  }
+  return 1;
+}
+
+bool Appraisal::IsAttack(const cfg::Skill& skill) { return skill.TargetType.starts_with("enemy"); }
+
+double Appraisal::OfSkill(const cfg::Skill& skill) const {
   constexpr double kByRarity[] = {1, 1.35, 1.8, 2.6, 3.3};
   constexpr double kByStar[] = {1, 1.7, 2.8, 4};
   const double worth = kByRarity[std::clamp(skill.Rare, 1, 5) - 1] * kByStar[std::clamp(skill.Star, 1, 4) - 1];
-  return worth * (IsAttack(skill) ? Suitability(skill, hero) : 0.5);
+  return worth * (IsAttack(skill) ? Suitability(skill) : 0.5);
 }
 
-double OfSkill(const SkillInstance& skill, const MapPlayer& hero) {
-  return OfSkill(skill.Data(), hero) * (1 + 0.1 * skill.GetTriggerCount());
+double Appraisal::OfSkill(const SkillInstance& skill) const {
+  return OfSkill(skill.Data()) * (1 + 0.1 * skill.GetTriggerCount());
 }
 
-double ForItsRoom(double worth, const cfg::Skill& skill) {
-  return worth / std::sqrt(std::max(1, skill.Shape.GetValidBlockCount()));
+double Appraisal::ForItsRoom(const SkillInstance& skill) const {
+  return OfSkill(skill) / std::sqrt(std::max(1, skill.GetValidBlockCount()));
 }
 
-double OfGaining(const cfg::Skill& skill, const MapPlayer& hero) {
-  const double worth = OfSkill(skill, hero);
+double Appraisal::OfGaining(const cfg::Skill& skill) const {
+  const double worth = OfSkill(skill);
   double weakest = worth;
-  for (const SkillInstancePtr& placed : hero.EquippedSkills) {
+  for (const SkillInstancePtr& placed : hero_.EquippedSkills) {
     if (placed->Data().OriginSkill == skill.OriginSkill) return placed->Star >= 3 ? 0 : 0.8 * worth;
-    weakest = std::min(weakest, OfSkill(*placed, hero));
+    weakest = std::min(weakest, OfSkill(*placed));
   }
-  const auto twins = std::ranges::count(hero.Skills, skill.Key, &SkillInstance::Key);
-  const bool hasRoom = hero.Dantian.GetEmptyBlockCount() >= skill.Shape.GetValidBlockCount();
+  const auto twins = std::ranges::count(hero_.Skills, skill.Key, &SkillInstance::Key);
+  const bool hasRoom = hero_.Dantian.GetEmptyBlockCount() >= skill.Shape.GetValidBlockCount();
   return (hasRoom ? worth : worth - 0.8 * weakest) + 0.25 * worth * static_cast<double>(twins);
 }
 
-double OfInnerArt(const cfg::Xinfa& art, const MapPlayer& hero) {
+double Appraisal::OfInnerArt(const cfg::Xinfa& art) const {
   int cells = 0;
   for (const auto& row : art.Shape.Shape()) cells += static_cast<int>(std::ranges::count(row, int(BlockType::Empty)));
-  return 0.5 * (cells - OpenCells(hero)) - 0.25;
+  return 0.5 * (cells - OpenCells(hero_)) - 0.25;
 }
 
-double OfEffect(std::string_view text, const MapPlayer& hero) {
-  const bool raisesBest = Contains(text, EnumExtensions::ConvertRolePropertyToString(hero.GetTopTowAttribute().first));
+double Appraisal::OfEffect(std::string_view text) const {
+  const bool raisesBest = Contains(text, EnumExtensions::ConvertRolePropertyToString(best_));
   return std::max(raisesBest ? 0.9 : 0, WorthOfWords(kEffects, text, 0.4));
 }
 
-double OfCard(const BonusCard& card, const MapPlayer& hero) {
-  if (const cfg::Skill* skill = SkillOn(card)) return OfGaining(*skill, hero);
-  if (const cfg::Xinfa* art = ConfigTables::Tables().TbXinfa.GetOrDefault(card.title)) return OfInnerArt(*art, hero);
+double Appraisal::OfCard(const BonusCard& card) const {
+  if (const cfg::Skill* skill = SkillOn(card)) return OfGaining(*skill);
+  if (const cfg::Xinfa* art = ConfigTables::Tables().TbXinfa.GetOrDefault(card.title)) return OfInnerArt(*art);
   // He trades his first inner art for a better one, and then keeps the board that he has grown.
-  if (Contains(card.title, "心法")) return hero.EquippedXinfa->Data().Rare == 1 ? 1.5 : 0;
-  return OfEffect(card.title + card.description, hero);
+  if (Contains(card.title, "心法")) return hero_.EquippedXinfa->Data().Rare == 1 ? 1.5 : 0;
+  return OfEffect(card.title + card.description);
 }
 
-double OfAnswer(std::string_view button, const MapPlayer& hero) {
-  const bool isHurt = hero.Health * 10 < hero.MaxHealth() * 7;
-  if (PriceIn(button) > hero.Money()) return -3;
+double Appraisal::OfAnswer(std::string_view button) const {
+  const bool isHurt = hero_.Health * 10 < hero_.MaxHealth() * 7;
+  if (PriceIn(button) > hero_.Money()) return -3;
   if (Contains(button, "休息") || Contains(button, "睡觉")) return isHurt ? 2 : 0;
   if (isHurt && (Contains(button, "战") || Contains(button, "损失生命"))) return -2;
   return WorthOfWords(kAnswers, button, 0);
 }
 
-}  // namespace kalvor::Appraisal
+}  // namespace kalvor

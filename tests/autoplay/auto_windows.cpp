@@ -87,11 +87,12 @@ Task<> AutoWindows::ShowShop(std::shared_ptr<ShopVisit> visit) {
   journal_.Note("shop", visit->Name() + " " + visit->MoneyText());
   policy_.Shop(*visit);
   co_await ShowBoard(TheHero());
-  while (!visit->TryLeave()) {
-    visit->SetMode(ShopVisit::OperationType::Sell);
-    for (int surplus = SurplusSkills(); surplus > 0 && !visit->Listed().empty(); --surplus) policy_.MakeRoom(*visit);
+  do {
+    if (SurplusSkills() > 0) visit->SetMode(ShopVisit::OperationType::Sell);
+    while (visit->Mode() == ShopVisit::OperationType::Sell && SurplusSkills() > 0 && !visit->Listed().empty())
+      policy_.MakeRoom(*visit);
     co_await Task<>();  // Where a stalled run ends.
-  }
+  } while (!visit->TryLeave());
   journal_.Note("leaves with", visit->MoneyText());
 }
 

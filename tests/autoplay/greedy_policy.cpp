@@ -45,14 +45,11 @@ std::uint64_t LookOf(const MapPlayer& hero) {
   return digest.Value();
 }
 
-double Merit(const SkillInstancePtr& skill, const MapPlayer& hero) {
-  return Appraisal::ForItsRoom(Appraisal::OfSkill(*skill, hero), skill->Data());
-}
-
 // Whether the skill would fit in, or is better than one on the board; a second of a kind has to beat the first.
 bool DeservesAPlace(const SkillInstancePtr& skill, const MapPlayer& hero) {
-  const double merit = Merit(skill, hero);
-  const auto isWorse = [&](const SkillInstancePtr& placed) { return Merit(placed, hero) < merit; };
+  const Appraisal worth(hero);
+  const double merit = worth.ForItsRoom(*skill);
+  const auto isWorse = [&](const SkillInstancePtr& placed) { return worth.ForItsRoom(*placed) < merit; };
   for (const SkillInstancePtr& placed : hero.EquippedSkills) {
     if (placed->Data().OriginSkill == skill->Data().OriginSkill) return isWorse(placed);
   }
@@ -77,16 +74,17 @@ const cfg::Skill* SkillOf(const ShopItem& item) {
 
 double WorthOf(const ShopItem& item, const MapPlayer& hero) {
   using enum ShopItem::ItemType;
+  const Appraisal worth(hero);
   // The smith lists the hero's own skills.
   if (item.Type == Skill && !item.Deliver) {
     const cfg::Skill& skill = *SkillOf(item);
     const auto isPlaced = [&](const SkillInstancePtr& placed) { return &placed->Data() == &skill; };
-    return std::ranges::any_of(hero.EquippedSkills, isPlaced) ? 0.25 * Appraisal::OfSkill(skill, hero) : 0;
+    return std::ranges::any_of(hero.EquippedSkills, isPlaced) ? 0.25 * worth.OfSkill(skill) : 0;
   }
-  if (item.Type == Skill) return Appraisal::OfGaining(*SkillOf(item), hero);
+  if (item.Type == Skill) return worth.OfGaining(*SkillOf(item));
   if (item.Type == ReplaceInternalSkill)
-    return Appraisal::OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key), hero);
-  return item.Type == Teammate ? 3 : Appraisal::OfEffect(item.Info, hero);
+    return worth.OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key));
+  return item.Type == Teammate ? 3 : worth.OfEffect(item.Info);
 }
 
 // Plays by the first impression: the better-looking card, the stronger skills first, and money is there to be spent.
@@ -119,13 +117,13 @@ class GreedyPolicy final : public Policy {
   }
 
   int Answer(const DialogRequest& request) override {
-    const MapPlayerPtr hero = TheHero();
-    return static_cast<int>(Best(request.buttons, [&](const auto& text) { return Appraisal::OfAnswer(text, *hero); }));
+    const Appraisal worth(*TheHero());
+    return static_cast<int>(Best(request.buttons, [&](const auto& text) { return worth.OfAnswer(text); }));
   }
 
   std::size_t Pick(const std::vector<BonusCard>& cards) override {
-    const MapPlayerPtr hero = TheHero();
-    return Best(cards, [&](const BonusCard& card) { return Appraisal::OfCard(card, *hero); });
+    const Appraisal worth(*TheHero());
+    return Best(cards, [&](const BonusCard& card) { return worth.OfCard(card); });
   }
 
   bool ClosesItemChoice() override { return false; }
@@ -138,7 +136,8 @@ class GreedyPolicy final : public Policy {
     }
     if (!hasNews) return;
     board.Reset();
-    auto skills = Ranked(hero.Skills, [&](const SkillInstancePtr& skill) { return Merit(skill, hero); });
+    const Appraisal worth(hero);
+    auto skills = Ranked(hero.Skills, [&](const SkillInstancePtr& skill) { return worth.ForItsRoom(*skill); });
     // Whatever else he has, he must be able to strike.
     const auto attack = std::ranges::find_if(skills, [](const auto& s) { return Appraisal::IsAttack(s->Data()); });
     if (attack != skills.end()) std::rotate(skills.begin(), attack, attack + 1);
@@ -163,8 +162,9 @@ class GreedyPolicy final : public Policy {
 
   void MakeRoom(ShopVisit& shop) override {
     const MapPlayerPtr hero = TheHero();
+    const Appraisal worth(*hero);
     const ShopItems listed = shop.Listed();
-    const auto uselessness = [&](const SkillInstancePtr& skill) { return -Appraisal::OfGaining(skill->Data(), *hero); };
+    const auto uselessness = [&](const SkillInstancePtr& skill) { return -worth.OfGaining(skill->Data()); };
     for (const SkillInstancePtr& skill : Ranked(hero->Skills, uselessness)) {
       const auto row = std::ranges::find_if(listed, [&](const ShopItemPtr& item) {
         return item->Name == skill->Data().Name && item->Price == skill->GetSellPrice();
