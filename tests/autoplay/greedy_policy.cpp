@@ -82,8 +82,7 @@ double WorthOf(const ShopItem& item, const MapPlayer& hero) {
     return std::ranges::any_of(hero.EquippedSkills, isPlaced) ? 0.25 * worth.OfSkill(skill) : 0;
   }
   if (item.Type == Skill) return worth.OfGaining(*SkillOf(item));
-  if (item.Type == ReplaceInternalSkill)
-    return worth.OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key));
+  if (item.Type == ReplaceInternalSkill) return worth.OfInnerArt(ConfigTables::Tables().TbXinfa.Get(item.Key));
   return item.Type == Teammate ? 3 : worth.OfEffect(item.Info);
 }
 
