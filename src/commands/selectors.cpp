@@ -3,10 +3,17 @@
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
+#include "data/map_player.hpp"
 #include "engine/core/random.hpp"
 #include "interpreter/condition_manager.hpp"
 
 namespace kalvor {
+
+void CurseHero(int stacks) {
+  GameRuntimeData& run = GameRuntimeData::Instance();
+  run.AddCounter(kCurseCounter, stacks);
+  run.Zhujue()->InitTriggers();
+}
 
 Task<> SelectSkillReward(MapPlayerPtr player, int count) {
   constexpr int kSkillsOffered = 3;

@@ -13,6 +13,8 @@ struct XunSettleEvent;
 
 /// The game counter of the hero's curses, which the demon king takes as payment.
 inline constexpr char kCurseCounter[] = "诅咒";
+/// They weigh on him from his very next battle.
+void CurseHero(int stacks);
 
 /// Lets the player pick `count` one-star skills, each out of three. Nothing is asked when the run offers none.
 Task<> SelectSkillReward(MapPlayerPtr player, int count);

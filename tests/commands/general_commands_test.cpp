@@ -224,6 +224,7 @@ TEST_F(GeneralCommandsTest, RecordsOfTheRunAndAcrossRuns) {
   dialogs.Answer({"取消"});
   EXPECT_TRUE(Execute("获得诅咒", {"2"}));
   EXPECT_EQ(Runtime().GetCounter("诅咒"), 2);
+  EXPECT_EQ(hero->GetTriggerSumInt("战斗开始时损失生命值"), 2);
   Execute("强制下一次投掷点数", {"5"});
   EXPECT_EQ(Runtime().Dice.Roll(1), 5);
   Execute("下回合骰子点数损失", {"2"});

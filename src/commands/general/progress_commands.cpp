@@ -36,7 +36,7 @@ Task<bool> SetCounter(CommandContext, CommandArgs args) {
 /// (stacks)
 Task<bool> AddCurse(CommandContext, CommandArgs args) {
   const int stacks = args.Int(0);
-  Run().AddCounter(kCurseCounter, stacks);
+  CurseHero(stacks);
   co_await UITools::ShowConfirmAsync(Format("你获得了{0}层诅咒！", stacks));
   co_return true;
 }

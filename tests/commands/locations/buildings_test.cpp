@@ -35,7 +35,7 @@ TEST_F(BuildingTest, TheSectRewardsOnlyAWonTrial) {
 }
 
 TEST_F(BuildingTest, SharesAddUpWhileTheMoneyLasts) {
-  tables.Row<cfg::MapBuff>("客栈入股");
+  tables.Row<cfg::MapBuff>("客栈入股").Talenttriggers = {{"防御", "5"}};
   StartRun();
   hero->SetMoney(400);
   Visit("客栈交互", {"入股", "3回合"});
@@ -43,6 +43,7 @@ TEST_F(BuildingTest, SharesAddUpWhileTheMoneyLasts) {
   EXPECT_TRUE(Visit("客栈交互", {"入股", "5回合"}));
   EXPECT_EQ(dialogs.Last().text, "你入股了酒楼5回合，花费了250金钱");
   EXPECT_EQ(hero->GetMapBuffRound("客栈入股"), 8);
+  EXPECT_TRUE(hero->HasTrigger("防御"));
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_FALSE(Visit("酒楼交互", {"入股", "3回合"}));
   EXPECT_EQ(hero->GetMapBuffRound("酒楼入股"), 0);

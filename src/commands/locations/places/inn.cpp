@@ -35,6 +35,7 @@ Task<bool> OfferShares(MapPlayerPtr hero, std::string house) {
   if (hero->Money() < share.Price()) co_return co_await RefuseAloud("金钱不足");
   ChangeMoney(hero, -share.Price());
   hero->AddMapBuff(house + "入股", share.rounds);
+  hero->InitTriggers();  // Or the share would run down without effect.
   AnnounceChange(hero);
   co_await Say(Format("你入股了酒楼{0}回合，花费了{1}金钱", share.rounds, share.Price()));
   co_return true;

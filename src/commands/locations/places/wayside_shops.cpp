@@ -20,7 +20,7 @@ constexpr ShopTerms kDemonKing{.shop = "魔王商店", .canRefresh = true, .paid
 
 void SellForCurses(ShopItem& item) {
   item.Buy = [&item] {
-    Run().AddCounter(kCurseCounter, item.Price);
+    CurseHero(item.Price);
     item.Deliver();
     UITools::ShowMessage("愿诅咒之力与你同在");
     return true;
