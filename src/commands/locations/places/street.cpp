@@ -77,8 +77,7 @@ Task<> PayErrand(MapPlayerPtr hero, Errand errand, bool succeeded) {
 Task<> CityGate(CommandContext context) {
   const MapPlayerPtr hero = context.SourcePlayer;
   co_await RoadEvent(context);
-  if (co_await OfferPastimes(hero, "这里是江州的大门，往来的人群络绎不绝。",
-                             "探险(触发一项随机事件)")) {
+  if (co_await OfferPastimes(hero, "这里是江州的大门，往来的人群络绎不绝。", "探险(触发一项随机事件)")) {
     LogChoice(*hero, "探险");
     co_await RunEvent(context, "随机选择剧情合集");
   }
