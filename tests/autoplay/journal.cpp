@@ -47,6 +47,11 @@ bool HasPlaceholder(std::string_view text) { return Contains(text, "{0}") || Con
 
 }  // namespace
 
+bool IsFault(const LogMessage& message) {
+  if (message.type == LogType::Log || message.type == LogType::Warning || message.text == kNoSubstitute) return false;
+  return message.type != LogType::Error || !IsRefusal(message.text);
+}
+
 void Journal::Note(std::string_view kind, std::string_view text) {
   digest_.Add(text);
   if (options_.trace) options_.trace(Format("{0}: {1}", kind, ReplaceAll(text, "\n", " / ")));
@@ -91,8 +96,8 @@ RunReport Journal::Close() {
 }
 
 void Journal::OnLog(const LogMessage& message) {
-  if (message.type == LogType::Log || message.type == LogType::Warning || message.text == kNoSubstitute) return;
-  if (message.type != LogType::Error || !IsRefusal(message.text)) return Fail(message.text);
+  if (IsFault(message)) return Fail(message.text);
+  if (message.type != LogType::Error || !IsRefusal(message.text)) return;
   Note("refusal", message.text);
   ++report_.refusals;
 }

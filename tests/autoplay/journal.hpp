@@ -23,6 +23,9 @@ class Digest {
   std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
+/// Whether a log line tells of a fault. The rules also log errors in ordinary play, as when they turn a card down.
+bool IsFault(const LogMessage& message);
+
 /// Writes the report of one run. While it lives, it also listens to the log for errors.
 class Journal {
  public:

@@ -16,7 +16,7 @@ using testing::StartsWith;
 TEST_F(ScreenTest, TheTileMapShowsTheGameOnEveryScreen) {
   OpenBusyMap();
   Step(2.0);
-  Screenshot("TileMapHud");
+  Screenshot("TileMapHud-busy");
   for (const LocationInstance* cell : MapGameManager::MapInstance().GetValidLocations())
     EXPECT_TRUE(ShowsText(cell->Location().Name));
 

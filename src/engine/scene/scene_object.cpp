@@ -27,7 +27,8 @@ QQuickItem* FindNearest(QQuickItem& root, const QString& name) {
 // Sizes flow up the tree and widths down, so each item is placed before and after its children.
 void Polish(QQuickItem& item) {
   item.ensurePolished();
-  for (QQuickItem* child : item.childItems())
+  const QList<QQuickItem*> children = item.childItems();  // Constant, or the loop would copy it.
+  for (QQuickItem* child : children)
     if (child->isVisible()) Polish(*child);
   item.ensurePolished();
 }

@@ -101,6 +101,7 @@ struct Screen::State {
   Stage stage{window};
   QPointF mouse;
   std::map<int, QPointF> fingers;
+  bool framesHeld = false;
 };
 
 Screen::Screen() {
@@ -129,7 +130,7 @@ void Screen::Resize(int width, int height) {
 }
 
 void Screen::StepFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) state_->stage.Step(kFrame);
+  for (int frame = 0; frame < count && !state_->framesHeld; ++frame) state_->stage.Step(kFrame);
   state_->stage.Canvas().RebuildLayout();
 }
 
@@ -144,6 +145,14 @@ bool Screen::StepUntil(const std::function<bool()>& condition, double mostSecond
   StepFrames(0);
   EXPECT_TRUE(met) << "Still waiting, with these texts on the screen: " << Join(Texts(), " | ");
   return met;
+}
+
+void Screen::HoldFrames(bool held) { state_->framesHeld = held; }
+
+void Screen::Draw() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QEvent draw(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Window(), &draw);
 }
 
 SceneObject Screen::Find(std::string_view path) {

@@ -42,6 +42,11 @@ class Screen {
   // False, and a failure, when the time runs out first.
   bool StepUntil(const std::function<bool()>& condition, double mostSeconds = 60);
 
+  // While they are held no frame follows a gesture, so that several fall into one, as they do when the game stutters.
+  void HoldFrames(bool held);
+  // Draws what has changed, as the real window would before the next frame.
+  void Draw();
+
   // These see only what is visible, the frontmost window first. Find and FindText fail the test when they find nothing.
   SceneObject Find(std::string_view path);
   // The label with exactly that text, or else the first that contains it.

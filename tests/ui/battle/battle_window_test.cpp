@@ -206,7 +206,7 @@ TEST_F(ScreenTest, TheBattleFitsEveryScreen) {
     int fightersASide;
     QSize screen;
   };
-  for (const Case& each : {Case{"BattlePanel", 5, {1920, 1080}}, Case{"BattlePanel-duel", 1, {1920, 1080}},
+  for (const Case& each : {Case{"BattlePanel-crowd", 5, {1920, 1080}}, Case{"BattlePanel-duel", 1, {1920, 1080}},
                            Case{"BattlePanel-4x3", 3, {1920, 1440}}, Case{"BattlePanel-21x9", 5, {2520, 1080}}}) {
     SCOPED_TRACE(each.picture);
     Resize(each.screen.width(), each.screen.height());
