@@ -103,6 +103,24 @@ TEST_F(ChoiceWindowsTest, AnItemIsPickedFromALongListOrNone) {
   EXPECT_EQ(card.Result(), nullptr);
 }
 
+TEST_F(ChoiceWindowsTest, TheLongestSkillNameFitsACardAndAShop) {
+  const cfg::Skill& skill = *std::ranges::max_element(Tables().TbSkills.DataList(), {},
+                                                      [](const cfg::Skill& each) { return each.GetShowName().size(); });
+  const auto instance = std::make_shared<SkillInstance>(skill);
+  const auto choice = GameWindows::ShowSkillInstances("选择一个技能", std::vector(5, instance));
+  Screenshot("SelectItemPanel-long-names");
+  Click("close");
+
+  const auto item = std::make_shared<ShopItem>(ShopItem{.Key = Format("{0}_{1}", skill.Key, instance->Star),
+                                                        .Name = skill.GetShowName(),
+                                                        .Type = ShopItem::ItemType::Skill,
+                                                        .Count = 1});
+  const Task<> visit = GameWindows::ShowShop({.name = "杂货铺", .buyItems = {item}});
+  StepFrames();
+  Click(Child("goods", 0));
+  Screenshot("ShopPanel-long-name");
+}
+
 TEST_F(ChoiceWindowsTest, EachTenDayBonusIsTakenOnce) {
   GameRuntimeData::Instance().CurrentXun = 3;
   XunBonusPanel& panel = Open<XunBonusPanel>();

@@ -114,6 +114,11 @@ void BattleUIBoard::Stamp(const Dantian& dantian, const SkillInstance& skill) co
     Tweens::Scale(cell->Object().SetScale(1.16), 1, 0.22).SetEase(QEasingCurve::OutBack);
 }
 
+std::optional<QPointF> BattleUIBoard::GetNearestCellPosition(QPointF canvasPoint) const {
+  const GridPos position = GetCellIndexPos(canvasPoint);
+  return IsPositionValid(position) ? std::optional(grid_.CanvasCenterOf(position)) : std::nullopt;
+}
+
 bool BattleUIBoard::IsPositionEmpty(GridPos position) const {
   const BlockUI* cell = grid_.Cell(position);
   return cell && cell->Type() == (operationType_ == OperationType::Expand ? BlockType::Locked : BlockType::Empty);
@@ -123,8 +128,17 @@ void BattleUIBoard::SetCellColor(GridPos position, bool fits) const {
   if (BlockUI* cell = grid_.Cell(position)) cell->ShowPreview(fits);
 }
 
+std::string BattleUIBoard::GetCellColor(GridPos position) const {
+  const BlockUI* cell = grid_.Cell(position);
+  return cell ? cell->ImageIndex() : "";
+}
+
+void BattleUIBoard::ResetCellColor(GridPos position) const {
+  if (BlockUI* cell = grid_.Cell(position)) cell->ResetInitStatus();
+}
+
 void BattleUIBoard::ResetColor() const {
-  for (const GridPos position : grid_.Positions()) grid_.Cell(position)->ResetInitStatus();
+  for (const GridPos position : grid_.Positions()) ResetCellColor(position);
 }
 
 }  // namespace kalvor

@@ -26,10 +26,15 @@ class BattleUIBoard : public Component {
 
   const CellGrid& Grid() const { return grid_; }
   GridPos GetCellIndexPos(QPointF canvasPoint) const { return grid_.PositionAt(canvasPoint); }
+  // The middle of the cell under the point, on the canvas; nothing off the board.
+  std::optional<QPointF> GetNearestCellPosition(QPointF canvasPoint) const;
   bool IsPositionValid(GridPos position) const { return grid_.Cell(position) != nullptr; }
   // Whether a dragged shape may take the cell.
   bool IsPositionEmpty(GridPos position) const;
   void SetCellColor(GridPos position, bool fits) const;
+  // The index of the picture that the cell shows; empty off the board.
+  std::string GetCellColor(GridPos position) const;
+  void ResetCellColor(GridPos position) const;
   void ResetColor() const;
 
   bool IsDraggable() const { return canDrag_; }

@@ -46,6 +46,12 @@ void BlockUI::SetLocked() {
   ResetInitStatus();
 }
 
+void BlockUI::SetSkillUsed(std::string cd) {
+  initText_ = std::move(cd);
+  Object().SetText(initText_);
+  SetImageIndex("9");
+}
+
 void BlockUI::ShowPreview(bool fits) {
   SetImageIndex(fits ? "8" : "9");
   Object().Set("preview", fits ? "fits" : "blocked");

@@ -18,6 +18,8 @@ class BlockUI : public Component {
   // A cell of the board that has yet to be opened.
   void SetLocked();
 
+  // A red cell that tells how long its skill has to rest.
+  void SetSkillUsed(std::string cd);
   void ShowPreview(bool fits);
   void ResetInitStatus();
   void SetHighlight(bool isShow) { Object().Set("highlight", isShow); }

@@ -1,5 +1,6 @@
 #include "ui/battle/expand_xinfa_panel.hpp"
 
+#include "data/game_event_id.hpp"
 #include "data/map_player.hpp"
 #include "ui/battle/hint_box.hpp"
 #include "ui/battle/skill_items.hpp"
@@ -10,13 +11,15 @@ void ExpandXinfaPanel::OnSpawn() {
   BoardWindow::OnSpawn();
   Workbench().EnableHoverHints();
   Workbench().Drag().CanPlace = [this](const SetSkillInfo& info) { return expansion_->CanPlace(info); };
-  Workbench().Drag().OnSetSkillEvent = [this](const SetSkillInfo& info) { OnUseSkillFunc(info); };
+  Workbench().Drag().OnSetSkillEvent = [this](const SetSkillInfo& info) { expansion_->Place(currentShape_, info); };
 }
 
 Task<> ExpandXinfaPanel::Show(std::shared_ptr<BoardExpansion> expansion) {
   expansion_ = std::move(expansion);
   Workbench().Bind(expansion_->Player());
   if (auto* hints = RegisterWidget<HintBox>(Part("hintBox"))) hints->Bind(expansion_->Player());
+  // Cells are opened here, and also in another such window above this one.
+  AddUIEvent(GameEventID::OnPlayerAttributeChanged, this, &ExpandXinfaPanel::OnPlayerAttrChange);
   Refresh();
   co_await WaitUntil([this] { return hasLeft_ || expansion_->IsFinished(); });
   if (!hasLeft_) co_await WhileAlive(expansion_->Announce());
@@ -52,10 +55,6 @@ void ExpandXinfaPanel::RefreshSkillsUI() {
       Workbench().Drag().StartDrag(nullptr, expansion_->Shapes()[index]);
     });
   }
-}
-
-void ExpandXinfaPanel::OnUseSkillFunc(const SetSkillInfo& skillInfo) {
-  if (expansion_->Place(currentShape_, skillInfo)) Refresh();
 }
 
 }  // namespace kalvor

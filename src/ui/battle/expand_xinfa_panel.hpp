@@ -13,6 +13,8 @@ class ExpandXinfaPanel : public BoardWindow {
   // Completes, with the window closed, when nothing is left to place or the player has gone back.
   Task<> Show(std::shared_ptr<BoardExpansion> expansion);
   void Refresh() override;
+  // Bonuses that are granted together may each bring shapes.
+  bool AllowMultiInstance() const override { return true; }
 
  protected:
   void OnSpawn() override;
@@ -21,7 +23,7 @@ class ExpandXinfaPanel : public BoardWindow {
  private:
   void RefreshSkillsUI();
   void MarkCellsInReach() const;
-  void OnUseSkillFunc(const SetSkillInfo& skillInfo);
+  void OnPlayerAttrChange(const MapPlayerPtr&) { Refresh(); }
 
   std::shared_ptr<BoardExpansion> expansion_;
   std::size_t currentShape_ = 0;  // the one last taken in hand

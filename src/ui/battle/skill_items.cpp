@@ -29,7 +29,8 @@ std::string DamageText(BattleRole& fighter, const SkillInstancePtr& skill) {
 
 void SkillItemUINew::Bind(const SkillInstance& skill) {
   Object().SetText(skill.GetShowName()).Set("stars", skill.Star).Set("filled", true).Set("selected", false);
-  Object().Set("showsIcon", true).SetPicture(IconAddress(skill.Key));
+  Object().SetPicture(IconAddress(skill.Key));
+  ShowIcon();
   Object().Set("kind", EnumExtensions::ConvertSkillTypeToString(skill.Data().Type));
   ShapeUI::Of(Part("shape")).SetBlockShape(skill);
   UIExtension::BindButton(Object(), [this] { Object().Set("selected", true); });

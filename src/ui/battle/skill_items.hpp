@@ -15,6 +15,7 @@ class SkillItemUINew : public Component {
   void Bind(const BlockShape& shape);
   // The shape in place of the icon.
   void ShowBlock() { Object().Set("showsIcon", false); }
+  void ShowIcon() { Object().Set("showsIcon", true); }
   void SetEmpty();
 };
 

@@ -15,6 +15,7 @@
 #include "engine/core/text_assets.hpp"
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/stage.hpp"
+#include "support/screen/layout_faults.hpp"
 
 // Fontconfig keeps its tables by offset, which the leak checker takes for lost memory.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
@@ -306,6 +307,7 @@ void Screen::Screenshot(std::string_view name) {
   folder.mkpath(".");
   constexpr int kQuickCompression = 80;
   EXPECT_TRUE(Grab().save(folder.filePath(QString::fromStdString(Format("{0}.png", name))), "png", kQuickCompression));
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << name;
 }
 
 void Screen::DefineLayout(std::string_view name, std::string_view qml) {

@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
+#include <set>
 
 #include "engine/core/text_assets.hpp"
 #include "engine/scene/pictures.hpp"
@@ -26,18 +29,43 @@ bool IsDrawn(const std::string& address) {
   return false;
 }
 
-TEST_F(ArtTest, EveryAddressThatTheCodeNamesResolves) {
+// What the first group of the pattern matches, anywhere in the sources and the layouts.
+std::set<std::string> NamedInCode(const char* pattern) {
+  const QRegularExpression expression(pattern);
+  std::set<std::string> names;
+  for (const char* folder : {"", "/../src"}) {
+    QDirIterator files(QString::fromStdString(AssetPath("Assets/")) + folder, {"*.cpp", "*.hpp", "*.qml"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile file(files.next());
+      EXPECT_TRUE(file.open(QFile::ReadOnly));
+      for (const auto& match : expression.globalMatch(QString::fromUtf8(file.readAll())))
+        names.insert(match.captured(1).toStdString());
+    }
+  }
+  EXPECT_FALSE(names.empty()) << pattern;
+  return names;
+}
+
+TEST_F(ArtTest, EveryAddressThatTheCodeSpellsOutResolves) {
+  for (const std::string& picture : NamedInCode(R"re("(Assets/[^"{]+\.png)")re"))
+    EXPECT_TRUE(Pictures::Exists(picture)) << picture;
+  for (const std::string& layout : NamedInCode(R"re("(Assets/[^"{]+\.prefab)")re"))
+    EXPECT_TRUE(ResourceLoader::TemplateExists(layout)) << layout;
+  for (const std::string& sound : NamedInCode(R"re(([^"/\n]+\.(mp3|wav))")re"))
+    EXPECT_TRUE(TextAssets::Load("Assets/BuildSource/Music/" + sound)) << sound;
+}
+
+TEST_F(ArtTest, EveryAddressThatTheCodePutsTogetherResolves) {
   for (const char* icon : {"coin", "gaoshoutiaozhanshu", "jingyan", "talnetnew", "wenhao", "xingzhuang"})
     EXPECT_TRUE(IsDrawn(IconAddress(icon))) << icon;
   for (const char* picture : {"Cell-Colors/0", "Cell-Colors/1", "Cell-Colors/2", "Cell-Colors/5", "Cell-Colors/6",
                               "Cell-Colors/7", "Cell-Colors/8", "Cell-Colors/9", "AI/Pug", "Portraits/elingdaoke"})
     EXPECT_TRUE(IsDrawn(ConStr::UIResourcePath + std::string(picture) + ".png")) << picture;
+  for (const char* scenery : {"Bamboo", "Dusk", "Mountains"})
+    EXPECT_TRUE(Pictures::Exists(Format("Assets/Pictures/Backdrops/Battle{0}.png", scenery))) << scenery;
   for (unsigned type = 0; type <= static_cast<unsigned>(LocationType::Yamen); ++type)
     EXPECT_TRUE(IsDrawn(BuildingAddress("", static_cast<LocationType>(type), type))) << type;
-  for (const std::string sound :
-       {"Main Theme.mp3", "Menu Song.mp3", "大地图循环.mp3", "战斗循环.mp3", "战斗胜利.mp3", "按下按钮.mp3",
-        "放入技能.mp3", "coin01.mp3", "dice.mp3", "hit.wav", "dodge.wav", "heal.wav"})
-    EXPECT_TRUE(TextAssets::Load("Assets/BuildSource/Music/" + sound)) << sound;
 }
 
 TEST_F(ArtTest, EveryAddressThatTheTablesNameResolves) {
@@ -51,7 +79,10 @@ TEST_F(ArtTest, EveryAddressThatTheTablesNameResolves) {
   expectIcons(tables.TbSkillBag, &cfg::SkillBag::Icon);
   expectIcons(tables.TbMapCrad, &cfg::MapCard::Icon);
   expectIcons(tables.TbMapCrad, &cfg::MapCard::Frame);
+  expectIcons(tables.TbBuff, &cfg::Buff::Key);
   expectIcons(tables.TbCard, &cfg::Card::Icon);
+  expectIcons(tables.TbCard, &cfg::Card::Frame);
+  expectIcons(tables.TbItem, &cfg::Item::Icon);
   expectIcons(tables.TbBonusCollection, &cfg::BonusCollection::Icon);
 
   for (const auto& skill : tables.TbSkills.DataList())

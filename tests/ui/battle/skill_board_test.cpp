@@ -184,6 +184,20 @@ TEST_F(SkillBoardTest, CellsAreOpenedNextToTheBoardOnly) {
   EXPECT_TRUE(hero->Dantian.IsBlockEmpty(2, 5));
 }
 
+TEST_F(SkillBoardTest, ExpansionsGrantedTogetherAreAllPlaced) {
+  const Task<> first = GameWindows::ExpandDantian(hero, 1);
+  const Task<> second = GameWindows::ExpandDantian(hero, 1);
+  StepFrames();
+  for (const int column : {1, 0}) {  // the corner is in reach only once its neighbour is open
+    EXPECT_TRUE(Cell(0, column).Get("inviting").toBool());
+    Drag(Card(0), Cell(0, column));
+    StepFrames();
+    ClickText("确认");
+  }
+  EXPECT_EQ(hero->Dantian.ExpandedBlocksPos.size(), 2u);
+  EXPECT_FALSE(first.IsPending() || first.IsCancelled() || second.IsPending());
+}
+
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
   Task<> left = GameWindows::ExpandDantian(hero, 1);
   Click("backButton");

@@ -33,11 +33,11 @@ Item {
     }
     Label {
         anchors.centerIn: parent
-        visible: cell.pitch >= 30
+        visible: cell.pitch >= 32  // in a smaller cell the colour alone tells the element
         text: cell.preview === "blocked" ? "×" : cell.text
         dark: !cell.isLocked
         opacity: cell.isLocked ? 0.7 : 1
-        font.pixelSize: Math.max(1, Math.round(cell.pitch * (cell.pitch < 50 ? 0.62 : 0.5)))
+        font.pixelSize: Math.max(Theme.smallText, Math.round(cell.pitch / 2))
         style: cell.isLocked ? Text.Normal : Text.Raised
         styleColor: "#5023282D"
     }

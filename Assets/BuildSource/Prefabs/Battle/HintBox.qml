@@ -3,6 +3,7 @@ import Kit
 
 // Tells of whatever is under the pointer.
 Plate {
+    id: box
     objectName: "hintBox"
     color: "#2E353B"
     lineColor: Theme.ink
@@ -25,6 +26,7 @@ Plate {
         visible: description.text !== ""
         handCursor: true
 
+        Rectangle { anchors.centerIn: parent; width: 64; height: 36; radius: 8; color: box.color }
         Label { anchors.centerIn: parent; text: "清空"; color: clear.hovered ? "#EBC877" : Theme.mist; font.pixelSize: Theme.smallText }
     }
 }

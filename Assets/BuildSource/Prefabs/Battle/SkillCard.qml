@@ -21,7 +21,7 @@ Card {
     Item {
         id: face
         x: card.text === "" ? (parent.width - width) / 2 : 0
-        width: Math.round(height * 1.3)
+        width: Math.round(height * 4 / 3)
         height: parent.height
         visible: card.filled
 
@@ -29,7 +29,7 @@ Card {
         Picture { id: icon; anchors.fill: parent; visible: card.showsIcon }
     }
     Column {
-        x: face.width + 10
+        x: face.width + 8
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2

@@ -1,14 +1,15 @@
 import QtQuick
 import Kalvor.Native
 
-// One `primary` button a window marks the way on.
+// One `primary` button a window marks the way on. One of several equal choices is `filled`, in indigo.
 PointerArea {
     id: button
     property string text
     property bool primary: false
+    property bool filled: primary
     property bool wraps: false  // with a set width: a long text makes the button taller
     property alias font: label.font
-    property color color: primary ? Theme.cinnabar : Theme.card
+    property color color: primary ? Theme.cinnabar : filled ? Theme.indigo : Theme.card
 
     implicitWidth: wraps ? 200 : Math.max(200, label.implicitWidth + 72)
     implicitHeight: wraps ? Math.max(80, label.implicitHeight + 32) : 80
@@ -20,12 +21,12 @@ PointerArea {
         y: button.pressed ? 4 : 0
         width: parent.width
         height: parent.height
-        color: !button.enabled ? (button.primary ? Theme.faintInk : Theme.well)
+        color: !button.enabled ? Theme.well
              : button.pressed ? Qt.darker(button.color, 1.12)
              : !button.hovered ? button.color
-             : button.primary ? Qt.lighter(button.color, 1.14) : "#FBEBC0"
+             : button.filled ? Qt.lighter(button.color, 1.14) : "#FBEBC0"
         lineColor: button.primary && button.enabled ? "#6E211A" : Theme.ink
-        inlayColor: button.primary ? "#E0BC6E" : button.hovered ? Theme.gold : "#66B98F3C"
+        inlayColor: button.filled ? "#E0BC6E" : button.hovered ? Theme.gold : "#66B98F3C"
 
         Label {
             id: label
@@ -34,8 +35,8 @@ PointerArea {
             wrapMode: button.wraps ? Text.Wrap : Text.NoWrap
             fontSizeMode: button.wraps ? Text.FixedSize : Text.HorizontalFit
             markup: button.text
-            dark: button.primary
-            font.pixelSize: button.primary ? Theme.largeText : 32
+            dark: button.filled && button.enabled
+            font.pixelSize: button.filled ? Theme.largeText : 32
             horizontalAlignment: Text.AlignHCenter
         }
     }

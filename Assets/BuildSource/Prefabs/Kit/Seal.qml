@@ -21,6 +21,6 @@ Rectangle {
         anchors.centerIn: parent
         text: seal.text.slice(0, 1)
         dark: true
-        font.pixelSize: Math.max(1, Math.round(seal.height * 0.64))
+        font.pixelSize: Math.max(Theme.smallText, Math.round(seal.height * 0.64))
     }
 }

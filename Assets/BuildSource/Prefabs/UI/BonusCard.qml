@@ -66,7 +66,9 @@ PointerArea {
         width: parent.width - 40
         height: visible ? implicitHeight : 0
         visible: text !== ""
-        font.pixelSize: card.isWordy ? 34 : 42
+        // A coloured name does not shrink by itself.
+        readonly property int letters: text.replace(/<[^>]*>/g, "").length
+        font.pixelSize: Math.max(Theme.smallText, Math.min(card.isWordy ? 34 : 42, Math.floor(1.15 * width / letters)))
     }
     Item {
         anchors { top: name.bottom; topMargin: card.isWordy ? 8 : 24; bottom: choose.top; bottomMargin: 10 }
@@ -94,7 +96,7 @@ PointerArea {
         width: parent.width - 100
         height: 76
         visible: card.choosable
-        primary: true
+        filled: true
         text: "选择"
     }
     Label {

@@ -14,5 +14,5 @@ ScrollList {
     width: columns * (cardWidth + spacing) - spacing + 20
     height: 720
 
-    delegate: BonusCard { width: list.cardWidth; height: list.count > 5 ? 600 : list.height - 12 }
+    delegate: BonusCard { width: list.cardWidth; height: list.count > 5 ? 680 : list.height - 12 }
 }

@@ -15,7 +15,7 @@ Card {
         objectName: "name"
         anchors { top: frame.bottom; bottom: parent.bottom }
         width: parent.width
-        font.pixelSize: 28
+        font.pixelSize: Theme.smallText  // still whole when a full hand closes up
         horizontalAlignment: Text.AlignHCenter
     }
     Rectangle {

@@ -8,7 +8,19 @@ WindowLayout {
     property alias closeButton: close
     readonly property alias count: cards.count
 
-    Veil { color: "#D81B2126" }
+    Veil {
+        color: "#D81B2126"
+
+        // Keeps the words of the window beneath from showing through the title.
+        Rectangle {
+            width: parent.width
+            height: (parent.height - 1080) / 2 + 280
+            gradient: Gradient {
+                GradientStop { position: 0.66; color: "#F01B2126" }
+                GradientStop { position: 1; color: "#001B2126" }
+            }
+        }
+    }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44

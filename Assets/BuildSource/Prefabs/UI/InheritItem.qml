@@ -15,7 +15,7 @@ Card {
 
     Tick { objectName: "tick"; anchors.verticalCenter: parent.verticalCenter; x: 14; checked: row.selected }
     Label { id: name; x: 84; height: 44; markup: row.text; font.pixelSize: 32 }
-    PointerArea { objectName: "label"; x: name.x; y: -12; width: name.width; height: Theme.thumb; handCursor: true }
+    PointerArea { objectName: "label"; x: name.x; y: -12; width: Math.max(name.width, Theme.thumb); height: Theme.thumb; handCursor: true }
     Label {
         x: name.x; y: 44
         width: price.x - x - 12

@@ -38,8 +38,7 @@ SetupFrame {
             anchors.right: parent.right
             y: 12
             width: 240
-            primary: true
-            color: Theme.indigo
+            filled: true
         }
         RichText { id: about; objectName: "bagDescription"; y: 118; width: parent.width; color: Theme.faintInk; font.pixelSize: 26 }
         Divider { id: rule; y: about.y + about.height + 6; width: parent.width }
@@ -62,8 +61,8 @@ SetupFrame {
                     padding: 10
 
                     Picture { id: icon; width: 80; height: 80 }
-                    Label { anchors { fill: parent; leftMargin: 92; rightMargin: 92 } markup: skill.text }
-                    Item { objectName: "shape"; anchors.right: parent.right; width: 90; height: parent.height }
+                    Label { anchors { fill: parent; leftMargin: 92; rightMargin: 98 } markup: skill.text }
+                    Item { objectName: "shape"; anchors.right: parent.right; width: 96; height: parent.height }
                 }
 
                 width: rarities.cellWidth

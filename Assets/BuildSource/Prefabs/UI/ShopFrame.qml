@@ -86,11 +86,12 @@ Modal {
             anchors { fill: parent; margins: 24; topMargin: 14; rightMargin: 10 }
 
             GoodsIcon { y: 20; width: 96 }
-            Label {
+            RichText {
                 objectName: "name"
                 x: 112
                 width: (preview.visible ? preview.x : parent.width) - x - 10
                 height: 136
+                verticalAlignment: Text.AlignVCenter
                 font.pixelSize: Theme.largeText
             }
             Rectangle {

@@ -29,7 +29,7 @@ WindowLayout {
         HudHint { objectName: "hint"; width: hud.column; height: roll.y - notes.y - y - 16 }
     }
 
-    CardHand { objectName: "hand"; x: roll.x - width - 20; y: hud.height - height - hud.edge; width: 640 }
+    CardHand { objectName: "hand"; x: roll.x - width - 20; y: hud.height - height - hud.edge; width: 660 }
 
     Button {
         objectName: "build"
