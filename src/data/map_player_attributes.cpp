@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "config/records/roles.hpp"
+#include "data/attribute_rules.hpp"
 #include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
 #include "data/map_player.hpp"
@@ -14,30 +15,10 @@ namespace {
 using enum RoleProperty;
 using cfg::Role;
 
-struct Attribute {
-  RoleProperty property;
-  std::string_view word;
-  NameKey bonus, percentBonus, growthBonus;
-  int Role::* base;
-  float Role::* growth;
-  int Role::* cap;
-};
-
-constexpr Attribute kAttributeRules[] = {
-    {Bili, "臂力", "臂力加成", "臂力百分比加成", "臂力成长加成", &Role::BaseBili, &Role::AddBili, &Role::MaxBili},
-    {Shenfa, "身法", "身法加成", "身法百分比加成", "身法成长加成", &Role::BaseShenfa, &Role::AddShenfa,
-     &Role::MaxShenfa},
-    {Gengu, "根骨", "根骨加成", "根骨百分比加成", "根骨成长加成", &Role::BaseGengu, &Role::AddGengu, &Role::MaxGengu},
-    {Wuxing, "悟性", "悟性加成", "悟性百分比加成", "悟性成长加成", &Role::BaseWuxing, &Role::AddWuxing,
-     &Role::MaxWuxing},
-    {Fuyuan, "福缘", "福缘加成", "福缘百分比加成", "福缘成长加成", &Role::BaseFuyuan, &Role::AddFuyuan,
-     &Role::MaxFuyuan},
-};
-
 // All and Max have no word, and nothing in a role's record.
-constexpr Attribute kWordless{All, "", "加成", "百分比加成", "成长加成", nullptr, nullptr, nullptr};
+constexpr AttributeRule kWordless{All, "", "加成", "百分比加成", "成长加成", nullptr, nullptr, nullptr};
 
-const Attribute& RulesOf(RoleProperty property) {
+const AttributeRule& RulesOf(RoleProperty property) {
   if (property < Bili || property > Fuyuan) return kWordless;
   return kAttributeRules[static_cast<int>(property) - static_cast<int>(Bili)];
 }
@@ -111,7 +92,7 @@ int MapPlayer::GetBaseAttribute(RoleProperty property) const { return BaseAttrib
 int MapPlayer::GetAdjustAttribute(RoleProperty property) const { return AdjustAttributes.GetOr(property, 0); }
 
 int MapPlayer::GetFinalAttribute(RoleProperty property) const {
-  const Attribute& rules = RulesOf(property);
+  const AttributeRule& rules = RulesOf(property);
   const float sum = Total(GetBaseAttribute(property), GetTriggerSumInt(rules.bonus), GetTriggerSumInt("全属性加成"));
   return ToInt((Real(GetTriggerSumInt(rules.percentBonus)) / 100 + 1) * sum);
 }
@@ -132,7 +113,7 @@ std::pair<RoleProperty, RoleProperty> MapPlayer::GetTopTowAttribute() const {
 void MapPlayer::SetLevelAttribute(int level) {
   const Role& data = Data();
   const int levelUps = SaturatingAdd(level, -1);
-  for (const Attribute& rules : kAttributeRules) {
+  for (const AttributeRule& rules : kAttributeRules) {
     int value = ToInt(GetTriggerSumDouble(rules.growthBonus) * levelUps);
     value = SaturatingAdd(value, GetAdjustAttribute(rules.property));
     value = SaturatingAdd(value, GetAttributeRatio(data.*rules.growth, levelUps));

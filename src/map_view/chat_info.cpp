@@ -6,9 +6,12 @@
 
 namespace kalvor {
 
-Task<> ChatInfo::Say(SceneObject speaker, std::string text) {
+Task<> ChatInfo::Say(SceneObject speaker, std::string text, double height) {
+  if (!speaker) co_return;
   auto* bubble = ResourceLoader::CreateAssetInstance<ChatInfo>(ResourceLoader::UITemplateAddress("ChatInfo"));
-  if (bubble) co_await bubble->Play(std::move(speaker), std::move(text));
+  if (!bubble) co_return;
+  bubble->m_Offset = {0, -height};
+  co_await bubble->Play(std::move(speaker), std::move(text));
 }
 
 Task<> ChatInfo::Play(SceneObject speaker, std::string text) {

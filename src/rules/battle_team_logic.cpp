@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "config/tables.hpp"
+#include "data/attribute_rules.hpp"
 #include "data/game_runtime_data.hpp"
 #include "data/map_player_factory.hpp"
 #include "engine/core/numbers.hpp"
@@ -161,14 +162,10 @@ void SetBattleMapPlayerInfo(int level, const MapPlayerPtr& role, const cfg::Team
 MapPlayerPtr GenerateMapPlayer(const cfg::Role& role, int level, MapPlayer::Type type) {
   MapPlayerPtr player = MapPlayer::Create(role.Key, kBasicXinfa, type, level);
   player->PlayerName = role.Name;
-  const auto grow = [&](RoleProperty attribute, int base, float perLevel) {
-    player->BaseAttributes[attribute] = SaturatingAdd(base, ToInt(perLevel * static_cast<float>(level - 1)));
-  };
-  grow(RoleProperty::Bili, role.BaseBili, role.AddBili);
-  grow(RoleProperty::Shenfa, role.BaseShenfa, role.AddShenfa);
-  grow(RoleProperty::Gengu, role.BaseGengu, role.AddGengu);
-  grow(RoleProperty::Wuxing, role.BaseWuxing, role.AddWuxing);
-  grow(RoleProperty::Fuyuan, role.BaseFuyuan, role.AddFuyuan);
+  for (const AttributeRule& rule : kAttributeRules) {
+    const int grown = ToInt(role.*rule.growth * static_cast<float>(level - 1));
+    player->BaseAttributes[rule.property] = SaturatingAdd(role.*rule.base, grown);
+  }
   return player;
 }
 

@@ -2,15 +2,21 @@
 
 #include <stdexcept>
 
-namespace kalvor {
-namespace {
+#include "engine/core/log.hpp"
+#include "engine/core/text.hpp"
 
-Task<> NotImplemented(std::string operation) {
+namespace kalvor {
+
+void IMapGameUI::Unsupported(const std::string& operation) {
   throw std::logic_error("This map view does not implement " + operation + ".");
+}
+
+Task<> IMapGameUI::NotImplemented(std::string operation) {
+  Unsupported(operation);
   co_return;
 }
 
-}  // namespace
+void IMapGameUI::LogDice(const std::vector<int>& diceNumbers) { LogUtils::Log("扔出了{0}点", Join(diceNumbers, "+")); }
 
 Task<> IMapGameUI::FadeOut() { return NotImplemented("FadeOut"); }
 Task<> IMapGameUI::FadeIn() { return NotImplemented("FadeIn"); }

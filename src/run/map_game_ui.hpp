@@ -71,6 +71,13 @@ class IMapGameUI {
   virtual Task<> OnDragMapCard(MapPlayerPtr player, std::string card);
   virtual Task<> RemoveTriggerFromLocation(std::string key, LocationInstance* location);
   virtual Task<> MapPlayerSpeak(MapPlayerPtr player, std::string content);
+
+ protected:
+  [[noreturn]] static void Unsupported(const std::string& operation);
+  static void LogDice(const std::vector<int>& diceNumbers);
+
+ private:
+  static Task<> NotImplemented(std::string operation);
 };
 
 }  // namespace kalvor

@@ -1,7 +1,9 @@
 #include "run/rogue_like_manager.hpp"
 
 #include "config/tables.hpp"
+#include "data/attribute_rules.hpp"
 #include "data/dialogs.hpp"
+#include "data/game_runtime_data.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/audio_manager.hpp"
 #include "engine/core/log.hpp"
@@ -15,21 +17,6 @@ namespace kalvor {
 namespace {
 
 constexpr std::size_t kCopiesPerMerge = 3;
-
-struct Growth {
-  RoleProperty attribute;
-  NameKey trigger;
-  int cfg::Role::* base;
-  float cfg::Role::* perLevel;
-};
-
-constexpr Growth kGrowths[] = {
-    {RoleProperty::Bili, "臂力成长加成", &cfg::Role::BaseBili, &cfg::Role::AddBili},
-    {RoleProperty::Shenfa, "身法成长加成", &cfg::Role::BaseShenfa, &cfg::Role::AddShenfa},
-    {RoleProperty::Gengu, "根骨成长加成", &cfg::Role::BaseGengu, &cfg::Role::AddGengu},
-    {RoleProperty::Wuxing, "悟性成长加成", &cfg::Role::BaseWuxing, &cfg::Role::AddWuxing},
-    {RoleProperty::Fuyuan, "福缘成长加成", &cfg::Role::BaseFuyuan, &cfg::Role::AddFuyuan},
-};
 
 std::vector<std::string> DrawStartingSkill() {
   const std::string pool[] = {"长拳", "迅掌", "扫堂腿", "浪击", "中平剑", "浣花剑", "镖师剑法", "单刀斩法"};
@@ -106,6 +93,8 @@ Task<> RogueLikeManager::StartBattle(int layer) {
 Task<> RogueLikeManager::BattleWin() {
   if (!HasInit) co_return;
   co_await GameWindows::SelectBonus(DrawBonusOffer(CurrentLayer), "选择奖励", Player);
+  // A team mate won as a bonus has joined the run, which the ladder does not field.
+  for (MapPlayerPtr& mate : std::exchange(GameRuntimeData::Instance().TeamMates, {})) AddTeamMate(std::move(mate));
   Money = SaturatingAdd(Money, Income(CurrentLayer, Money));
   if (CurrentLayer % kLayersPerShop == 0) co_await GotoShop();
   ++CurrentLayer;
@@ -145,11 +134,11 @@ void RogueLikeManager::PlayerLevelUp() {
   const cfg::Role& role = Player->Data();
   const int levelUps = CurrentLayer - 1;
   std::string report = Format("你升级了，当前等级:{0}\n", levelUps);
-  for (const Growth& growth : kGrowths) {
-    const double perLevel = Player->GetTriggerSumDouble(growth.trigger) + static_cast<double>(role.*growth.perLevel);
-    const int grown = SaturatingAdd(ToInt(perLevel * levelUps), role.*growth.base);
-    const int before = std::exchange(Player->BaseAttributes[growth.attribute], grown);
-    report += Format("{0}:{1} -> {2}\n", MapPlayer::GetAttrString(growth.attribute), before, grown);
+  for (const AttributeRule& rule : kAttributeRules) {
+    const double perLevel = Player->GetTriggerSumDouble(rule.growthBonus) + static_cast<double>(role.*rule.growth);
+    const int grown = SaturatingAdd(ToInt(perLevel * levelUps), role.*rule.base);
+    const int before = std::exchange(Player->BaseAttributes[rule.property], grown);
+    report += Format("{0}:{1} -> {2}\n", rule.word, before, grown);
   }
   Player->InitTriggers();
   // No battle leaves him wounded, so the health he has gained must not show as a wound either.

@@ -1,4 +1,5 @@
 #include "app/development_scenes.hpp"
+#include "battle/battle_role.hpp"
 #include "data/map_player_factory.hpp"
 #include "engine/core/game_clock.hpp"
 #include "engine/core/random.hpp"
@@ -155,7 +156,7 @@ TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   AttendUntil([&] { return Map().HasControl(); }, 300);
   Step(0.6);
   EXPECT_FALSE(IsOpen<ScrollMapBattleUI>() || Game().GameData().HasPlayer(enemy) || Map().GetMonsterRoleView(*enemy));
-  EXPECT_EQ(Map().Player()->Transform().Position(), Map().PlayerStandPoint());
+  EXPECT_EQ(Map().Player()->Transform().Position(), Map().PlayerStandPointTrs().Position());
   const GridPos scene = Hero()->CurrentLocation;
   KeyDown(Qt::Key_Right);
   StepUntil([&] { return Hero()->CurrentLocation != scene; }, 5);
@@ -215,6 +216,16 @@ TEST_F(ScrollMapTest, ABattleWithoutViewsIsFoughtAndALoadEndsIt) {
   EXPECT_TRUE(Map().HasControl() && !IsOpen<ScrollMapBattleUI>());
   Click("setting");
   EXPECT_TRUE(IsOpen<SystemPanel>());
+}
+
+TEST_F(ScrollMapTest, ADuelOfTwoGivenFightersIsFought) {
+  ScriptedWindows::EquipWhatFits(Hero());
+  const auto foe = std::make_shared<BattleRole>(MapPlayerFactory::CreateMonsterPlayer("土匪", {}, "土匪"), false);
+  auto& window = Open<ScrollMapBattleUI>();
+  window.Init(Map().Player(), nullptr, std::make_shared<BattleRole>(Hero(), true), foe);
+  window.OnStartBattleButtonClick().Forget();
+  Click("startBattle");
+  StepUntil([&] { return foe->CurHp < foe->MaxHp; });
 }
 
 TEST_F(ScrollMapTest, CardsAreDraggedButNeverPlayed) {

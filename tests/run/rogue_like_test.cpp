@@ -116,6 +116,28 @@ TEST_F(RogueLikeTest, TheLayersTeamIsFoughtAndOnlyAWinGoesUp) {
   EXPECT_THAT(shown, ElementsAre("title", "board"));
 }
 
+TEST_F(RogueLikeTest, WhatAWinGrantsIsThereInTheNextBattle) {
+  tables.Row<cfg::BattleLevel>(1).EnemySets = {{.EnemyKey = kEnemy, .Level = 1, .InternalSkill = "基础心法"}};
+  tables.Row<cfg::BonusCollection>("盘缠").Container = {
+      {.Bonus = {"获得队友", {kEnemy, "1", "基础心法", "直拳#1"}}, .Cnt = 1, .Weight = "1"},
+      {.Bonus = {"扩展丹田", {"1"}}, .Cnt = 1, .Weight = "1"}};
+  Start();
+  MapPlayerPtr expanded;
+  windows.inExpansion = [&](BoardExpansion& expansion) {
+    expanded = expansion.Player();
+    ScriptedWindows::PlaceAllShapes(expansion);
+  };
+  Win(1, 0);
+  EXPECT_EQ(expanded, ladder.Player);
+
+  Equip(*ladder.Player, "直拳");
+  ladder.Player->EquippedSkills.at(0)->SkillCounter = 3;
+  windows.winner = ScriptedWindows::Side::Enemy;
+  Finish(ladder.StartBattle(1));
+  EXPECT_EQ(windows.battles.at(0).players.size(), 2u);
+  EXPECT_EQ(ladder.Player->EquippedSkills.at(0)->SkillCounter, 0);
+}
+
 TEST_F(RogueLikeTest, TriplesMergeUpToTheHighestStarAndFreeTheirCells) {
   Start();
   Equip(*ladder.Player, "直拳");

@@ -3,7 +3,6 @@
 #include "app/development/sample_run.hpp"
 #include "app/development/start_test_panel.hpp"
 #include "config/tables.hpp"
-#include "data/game_runtime_data.hpp"
 #include "engine/core/audio_manager.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/ui_manager.hpp"
@@ -21,9 +20,8 @@ class LayersScene : public Component, public IRogueLikeUI {
   void ShowBoard() override {
     if (!ConfigTables::Tables().TbBattleLevel.GetOrDefault(Ladder().CurrentLayer))
       return ShowTitle("已登顶层", "重新闯关", &LayersScene::Begin);
-    auto* board = UIManager::Instance().ShowWindow<DantianUI>(DantianUI::kLayout);
+    DantianUI* board = DantianUI::Open(Ladder().Player);
     if (!board) return;
-    board->Show(Ladder().Player);
     board->BindTestBattle([this, board] {
       board->Close();
       RunAsync([this] { return Play(Ladder().BattleWin()); });
@@ -56,9 +54,6 @@ class LayersScene : public Component, public IRogueLikeUI {
 
   Task<> FightWhenAsked(DantianUI& board) {
     co_await board.WaitForClickStartBattle();
-    // A team mate won as a bonus joins the run.
-    for (MapPlayerPtr& mate : std::exchange(GameRuntimeData::Instance().TeamMates, {}))
-      Ladder().AddTeamMate(std::move(mate));
     co_await Play(Ladder().StartBattle(Ladder().CurrentLayer));
   }
 

@@ -1,7 +1,5 @@
 #include "map_view/grid_map/simple_map_ui.hpp"
 
-#include <stdexcept>
-
 #include "config/enum_names.hpp"
 #include "config/records/roles.hpp"
 #include "data/dialogs.hpp"
@@ -9,7 +7,7 @@
 #include "data/game_event_id.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/tween.hpp"
-#include "engine/scene/ui_manager.hpp"
+#include "engine/scene/ui_extension.hpp"
 #include "run/map_game_manager.hpp"
 #include "ui/battle/dantian_ui.hpp"
 
@@ -35,13 +33,11 @@ std::string Describe(const LocationInstance& location) {
 
 }  // namespace
 
-void SimpleMapUI::Unsupported(const std::string& operation) {
-  throw std::logic_error("The grid map does not implement " + operation + ".");
-}
-
 void SimpleMapUI::Awake() {
   UIExtension::BindButton(Part("roll"), [this] { OnRollButton(); });
-  UIExtension::BindButton(Part("build"), [this] { OpenSkillBoard(); });
+  UIExtension::BindButton(Part("build"), [this] {
+    if (player_) DantianUI::Open(player_);
+  });
   UIExtension::BindButton(Part("roleInfo"), [this] {
     if (player_) UITools::ShowInfoAsync(player_->GetDescription()).Forget();
   });
@@ -58,11 +54,6 @@ void SimpleMapUI::OnRollButton() {
   RollDice();
   const SceneObject button = Part("roll").SetEnabled(false);
   Tweens::After(button, kRollPause, [button] { button.SetEnabled(true); });
-}
-
-void SimpleMapUI::OpenSkillBoard() const {
-  if (!player_) return;
-  if (auto* window = UIManager::Instance().ShowWindow<DantianUI>(DantianUI::kLayout)) window->Show(player_);
 }
 
 // ---- The board
@@ -140,7 +131,7 @@ Task<PlayerOperation> SimpleMapUI::WaitingForPlayerOperation() {
 }
 
 Task<> SimpleMapUI::ShowRollDice(std::vector<int> diceNumbers) {
-  LogUtils::Log("扔出了{0}点", Join(diceNumbers, "+"));
+  LogDice(diceNumbers);
   co_return;
 }
 

@@ -35,13 +35,10 @@ class SimpleMapUI : public Component, public IMapGameUI {
   Task<> PopPassInfo(std::string) override { Unsupported("PopPassInfo"); }
 
  private:
-  [[noreturn]] static void Unsupported(const std::string& operation);
-
   void Awake() override;
   void OnDestroy() override;
 
   void OnRollButton();
-  void OpenSkillBoard() const;
   void AddBlock(GridPos position, const LocationInstance* location);
   SceneObject Block(GridPos position) const;
   void AddMarker(const MapPlayerPtr& role, std::string_view name, const SceneObject& parent);

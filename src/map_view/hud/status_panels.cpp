@@ -1,13 +1,11 @@
 #include "map_view/hud/status_panels.hpp"
 
-#include <limits>
-
 #include "config/tables.hpp"
-#include "data/experience.hpp"
 #include "data/game_event_id.hpp"
 #include "engine/scene/ui_extension.hpp"
 #include "map_view/hud/hint_panel.hpp"
 #include "run/map_game_manager.hpp"
+#include "ui/role/role_bars.hpp"
 #include "ui/ui_tools.hpp"
 
 namespace kalvor {
@@ -15,16 +13,6 @@ namespace {
 
 constexpr int kRoundCheckPoints[] = {1, 30, 70, 120};
 constexpr int kLastRound = 120;
-
-constexpr std::pair<RoleProperty, const char*> kShownAttributes[] = {{RoleProperty::Bili, "臂力"},
-                                                                     {RoleProperty::Shenfa, "身法"},
-                                                                     {RoleProperty::Gengu, "根骨"},
-                                                                     {RoleProperty::Wuxing, "悟性"},
-                                                                     {RoleProperty::Fuyuan, "福缘"}};
-
-void Fill(const SceneObject& bar, int value, int maximum) {
-  bar.Set("value", value).Set("maximum", maximum).SetText(Format("{0}/{1}", value, maximum));
-}
 
 std::string Describe(const TaskInstance& task) {
   std::string desc = task.TaskDesc;
@@ -36,8 +24,10 @@ std::string Describe(const TaskInstance& task) {
 }  // namespace
 
 void StatusPanel::OnSpawn() {
-  for (const auto& [property, name] : kShownAttributes)
+  for (const RoleProperty property : kAttributes) {
+    const std::string name = MapPlayer::GetAttrString(property);
     HintPanel::Explain(Part("attributes").Add().SetName(name), name, EnumExtensions::GetAttrDesc(property));
+  }
   UIExtension::BindButton(Part("life"), [] {
     UITools::ShowMessage("生命值为0时，游戏结束", Format("当前生命值：{0}", MapGameManager::GameData().LifeCount));
   });
@@ -49,19 +39,11 @@ void StatusPanel::Refresh(const MapPlayer& hero) {
   Part("level").SetText(Format("Lv.{0}", hero.Level));
   Part("money").SetText(ToText(hero.Money()));
   Part("life").Set("count", MapGameManager::GameData().LifeCount);
-  for (const auto& [property, name] : kShownAttributes) Part(name).SetText(ToText(hero.GetFinalAttribute(property)));
-  RefreshBars(hero);
+  for (const RoleProperty property : kAttributes)
+    Part(MapPlayer::GetAttrString(property)).SetText(ToText(hero.GetFinalAttribute(property)));
+  ShowHealthAndMp(Object(), hero);
+  ShowExperience(Object(), hero);
   RefreshBuffs(hero);
-}
-
-void StatusPanel::RefreshBars(const MapPlayer& hero) {
-  Fill(Part("health"), hero.Health, hero.MaxHealth());
-  Fill(Part("mp"), hero.Mp, hero.MaxMp());
-  const int needed = Helpers::GetExperienceToNextLevel(hero.Level, hero);
-  if (needed == std::numeric_limits<int>::max())
-    Part("exp").Set("value", 1).Set("maximum", 1).SetText("MAX");
-  else
-    Fill(Part("exp"), hero.Exp, needed);
 }
 
 void StatusPanel::RefreshBuffs(const MapPlayer& hero) {

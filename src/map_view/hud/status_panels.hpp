@@ -12,7 +12,6 @@ class StatusPanel : public UIWindowWidget {
 
  private:
   void OnSpawn() override;
-  void RefreshBars(const MapPlayer& hero);
   void RefreshBuffs(const MapPlayer& hero);
 
   std::vector<std::pair<std::string, int>> shownBuffs_;

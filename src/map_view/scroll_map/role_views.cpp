@@ -5,7 +5,6 @@
 
 #include "data/game_runtime_data.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/scene/tween.hpp"
 #include "map_view/scroll_map/scroll_world.hpp"
 #include "ui/figures/figure.hpp"
@@ -61,9 +60,7 @@ Task<> ScrollMapAnimationRoleView::PlayAnimation(Animation animationName) {
     case Animation::Idle: character_->Show(Motion::Idle); break;
     case Animation::Walking: character_->Show(Motion::Run); break;
     case Animation::Attack: character_->Show(Motion::Slash); break;
-    case Animation::Dead:
-      character_->Show(ToolsShared::GetRandomInt(0, 1) == 0 ? Motion::FallBack : Motion::FallForward);
-      break;
+    case Animation::Dead: character_->Show(RandomFall()); break;
     case Animation::Jump:
     case Animation::Dodge: character_->Show(Motion::Thrust); break;
     case Animation::BeAttacked: character_->Show(Motion::Flinch); break;

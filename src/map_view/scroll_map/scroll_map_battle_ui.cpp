@@ -25,17 +25,11 @@ constexpr double kReach = 0.8 * kCharacterHeight;
 }  // namespace
 
 void ScrollMapBattleUI::OnSpawn() {
+  BattleWindowBase::OnSpawn();
   UIExtension::BindButton(Part("startBattle"), [this] { CheckStart(); });
   left_.info = RegisterWidget<RoleInfoWidget>(Part("leftRoleInfo"));
   right_.info = RegisterWidget<RoleInfoWidget>(Part("rightRoleInfo"));
-  speedBar_ = Part("speedBar").AddComponent<SpeedBar>();
-  banner_ = Part("skillMessage").AddComponent<SkillBanner>();
-  log_ = Part("LogFrame").AddComponent<BattleLog>();
   log_->keepsEveryLine = true;
-}
-
-void ScrollMapBattleUI::OnDespawn() {
-  if (session_) session_->Abandon();
 }
 
 void ScrollMapBattleUI::CheckStart() {
@@ -50,25 +44,25 @@ Task<BattleResultInfo> ScrollMapBattleUI::ShowBattle(std::shared_ptr<BattleSessi
 
 void ScrollMapBattleUI::Init(std::shared_ptr<BattleSession> session) {
   session_ = std::move(session);
-  const auto leaderOf = [](const BattleTeam& team) { return team.empty() ? nullptr : team.front(); };
-  const BattleRolePtr enemy = leaderOf(session_->EnemyFighters());
+  const BattleTeam& enemies = session_->EnemyFighters();
   const auto* map = FindComponent<ScrollMapController>();
-  Init(map ? map->Player() : nullptr, map && enemy ? map->GetMonsterRoleView(*enemy->Owner) : nullptr,
-       leaderOf(session_->PlayerFighters()), enemy);
+  SetUp(left_, map ? map->Player() : nullptr, session_->PlayerFighters());
+  SetUp(right_, map && !enemies.empty() ? map->GetMonsterRoleView(*enemies.front()->Owner) : nullptr, enemies);
   Tweens::To(Object().Set("slide", 1.0), "slide", 0.0, kSlideInSeconds);
 }
 
 void ScrollMapBattleUI::Init(IScrollMapRoleView* leftView, IScrollMapRoleView* rightView, BattleRolePtr left,
                              BattleRolePtr right) {
-  SetUp(left_, leftView, std::move(left));
-  SetUp(right_, rightView, std::move(right));
+  session_ = std::make_shared<BattleSession>(std::move(left), std::move(right));
+  SetUp(left_, leftView, session_->PlayerFighters());
+  SetUp(right_, rightView, session_->EnemyFighters());
 }
 
-void ScrollMapBattleUI::SetUp(Side& side, IScrollMapRoleView* view, BattleRolePtr leader) {
+void ScrollMapBattleUI::SetUp(Side& side, IScrollMapRoleView* view, const BattleTeam& team) {
   side.view = view;
   side.homeX = view ? view->Transform().Position().x() : 0;
-  side.leader = std::move(leader);
-  if (!side.leader) return;
+  if (team.empty()) return;
+  side.leader = team.front();
   side.info->BindBattleRole(side.leader);
   speedBar_->CreateSpItemUI(*side.leader, 0);
 }
@@ -96,11 +90,6 @@ Task<> ScrollMapBattleUI::InitBattleUI() {
   return {};
 }
 
-Task<> ScrollMapBattleUI::DebugLog(std::string log) {
-  log_->Append(log);
-  return NextFrame();
-}
-
 Task<> ScrollMapBattleUI::UseSkill(BattleRolePtr role, SkillInstancePtr skill, RoleValueChange, int targetPos,
                                    std::function<void()>) {
   if (const Side& side = SideOf(role->IsPlayer); role == side.leader) {
@@ -108,7 +97,7 @@ Task<> ScrollMapBattleUI::UseSkill(BattleRolePtr role, SkillInstancePtr skill, R
     side.info->SelectSkillShow(skill->Key);
   }
   banner_->Announce(*role, *skill);
-  if (targetPos == 0 || (targetPos == kNoSlot && Contains(skill->Data().TargetType, "enemy"))) Charge(*role, *skill);
+  if (targetPos == 0 || (targetPos == kNoSlot && FallsOnOpponents(*skill))) Charge(*role, *skill);
   co_await Delay(kPauseSeconds);
   banner_->Withdraw();
 }
@@ -132,11 +121,6 @@ Task<> ScrollMapBattleUI::Show(BattleRolePtr role, Animation animation) {
   if (IScrollMapRoleView* view = GetBattlePos(*role)) co_await WhileAlive(view->PlayAnimation(animation));
   RefreshRoleInfo(*role);
   co_await Delay(kPauseSeconds);
-}
-
-Task<> ScrollMapBattleUI::UpdateSp() {
-  speedBar_->UpdateSp(session_->Manager());
-  return {};
 }
 
 }  // namespace kalvor

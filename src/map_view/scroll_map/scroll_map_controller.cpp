@@ -79,10 +79,14 @@ void ScrollMapController::SetMoveDirection(float direction) {
 void ScrollMapController::HandleInput() {
   float direction = Input::IsKeyDown(Qt::Key_Left) ? -1 : 0;
   if (Input::IsKeyDown(Qt::Key_Right) && CanWalkForward()) direction = CheckForwardMovement();
-  if (Input::WasKeyPressed(Qt::Key_Up)) travel_.Run([this] { return TryInteractWithNPC(); }).Forget();
-  if (Input::WasKeyPressed(Qt::Key_Down)) travel_.Run([this] { return TryTalkWithNPC(); }).Forget();
+  HandleKeyboardInput();
   // A last stride could end the step under the meeting that has just begun.
   if (!isMeeting_) UpdateMovement(direction);
+}
+
+void ScrollMapController::HandleKeyboardInput() {
+  if (Input::WasKeyPressed(Qt::Key_Up)) travel_.Run([this] { return TryInteractWithNPC(); }).Forget();
+  if (Input::WasKeyPressed(Qt::Key_Down)) travel_.Run([this] { return TryTalkWithNPC(); }).Forget();
 }
 
 // Only a meeting opens the road to a beaten hero again, so he may always walk as far as the next one.
@@ -90,7 +94,7 @@ bool ScrollMapController::CanWalkForward() const { return canMoveForward_ || !Ro
 
 float ScrollMapController::CheckForwardMovement() const {
   const MapPlayerPtr role = RoleAhead();
-  const IScrollMapRoleView* blocker = role && NeedsBattle(*role) ? GetMonsterRoleView(*role) : nullptr;
+  const IScrollMapRoleView* blocker = role && role->NeedsBattle() ? GetMonsterRoleView(*role) : nullptr;
   return !blocker || DistanceAhead(*blocker) > npcInteractionRange ? 1 : 0;
 }
 
@@ -105,6 +109,10 @@ void ScrollMapController::UpdateMovement(float direction) {
 
 void ScrollMapController::UpdatePositions(float distance) {
   bgCtrl_->SetMoveValue(bgCtrl_->MoveValue() + distance);
+  UpdateNPCPositions(distance);
+}
+
+void ScrollMapController::UpdateNPCPositions(float distance) {
   const QPointF slide(-bgCtrl_->m_BaseSpeed * distance * ScrollWorld::kUnit, 0);
   for (NPCMovementData& npc : activeNPCs_) {
     if (npc.ShouldDestroy || !npc.RoleView) continue;
@@ -123,7 +131,7 @@ void ScrollMapController::CleanupDestroyedNPCs() {
 }
 
 void ScrollMapController::CheckGridTransition() {
-  const float standGap = std::abs(ScrollWorld::ToUnits(RoleStandPoint().x()) - ScrollWorld::X(player_->Transform()));
+  const float standGap = std::abs(ScrollWorld::X(RoleStandPointTrs()) - ScrollWorld::X(player_->Transform()));
   // Without the tolerance a position just short of 1 would be too near it to be walked, and too far to count.
   const bool isAtEnd = Approximately(currentGridPosition_, 1);
   if (isAtEnd && (!RoleAhead() || standGap > npcInteractionRange))
@@ -154,11 +162,6 @@ float ScrollMapController::GetNPCGridLength(const IScrollMapRoleView* view) cons
 
 MapPlayerPtr ScrollMapController::RoleAhead() {
   return MapGameManager::GetPlayerInLocation(MapGameManager::CurrentPlayer()->CurrentLocationInstance(), false);
-}
-
-bool ScrollMapController::NeedsBattle(const MapPlayer& role) {
-  const cfg::MapEnemy* record = role.MapEnemyData();
-  return record && record->NeedBattle;
 }
 
 float ScrollMapController::DistanceAhead(const IScrollMapRoleView& view) const {
@@ -200,7 +203,7 @@ void ScrollMapController::DestroyMonsterRoleView(const MapPlayerPtr& role) {
 }
 
 Task<> ScrollMapController::MoveRoleToStandPoint(IScrollMapRoleView& view, double time) {
-  co_await WhileAlive(view.MoveTo(RoleStandPoint(), time));
+  co_await WhileAlive(view.MoveTo(RoleStandPointTrs().Position(), time));
   co_await bgCtrl_->MoveBackground(time, currentGridLength_);
 }
 
@@ -216,16 +219,23 @@ Task<> ScrollMapController::MoveAll(float direction, float distance) {
   }
 }
 
+Task<> ScrollMapController::MoveToBattlePos(const IScrollMapRoleView& enemy) {
+  return MoveAll(-1, std::abs(ScrollWorld::X(enemy.Transform()) - kEnemyBattleX));
+}
+
 Task<> ScrollMapController::TryInteractWithNPC() {
   const MapPlayerPtr role = RoleInRange();
-  if (!role) co_return co_await player_->PlayAnimation(Animation::Jump);
+  return role ? HandleNPCInteraction(role) : player_->PlayAnimation(Animation::Jump);
+}
+
+Task<> ScrollMapController::HandleNPCInteraction(MapPlayerPtr role) {
   isMeeting_ = true;
   const ScopeExit endMeeting([this] { isMeeting_ = false; });
-  co_await (NeedsBattle(*role) ? HandleBattle(role) : HandleDialog(role));
+  co_await (role->NeedsBattle() ? HandleBattle(role) : HandleDialog(role));
 }
 
 Task<> ScrollMapController::HandleBattle(MapPlayerPtr role) {
-  co_await MoveAll(-1, std::abs(ScrollWorld::X(GetMonsterRoleView(*role)->Transform()) - kEnemyBattleX));
+  co_await MoveToBattlePos(*GetMonsterRoleView(*role));
   MapGameManager& game = MapGameManager::Instance();
   const BattleResultInfo battle = co_await game.RunTask(
       [&game, role] { return game.BattleWithMapPlayer(role, role->MapEnemyData()->MapNpcBattleType); });
@@ -251,10 +261,7 @@ Task<> ScrollMapController::TryTalkWithNPC() {
 }
 
 Task<> ScrollMapController::ShowTalk(IScrollMapRoleView& view, std::string content) {
-  auto* bubble = ResourceLoader::CreateAssetInstance<ChatInfo>(ResourceLoader::UITemplateAddress("ChatInfo"));
-  if (!bubble) return {};
-  bubble->m_Offset = {0, -1.1 * kCharacterHeight};
-  return bubble->Play(view.Transform(), std::move(content));
+  return ChatInfo::Say(view.Transform(), std::move(content), 1.1 * kCharacterHeight);
 }
 
 }  // namespace kalvor

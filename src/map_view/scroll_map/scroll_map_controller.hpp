@@ -15,11 +15,10 @@ class ScrollMapController : public Component {
   static Task<> ShowTalk(IScrollMapRoleView& view, std::string content);
   // The first other role on the hero's location, or null.
   static MapPlayerPtr RoleAhead();
-  static bool NeedsBattle(const MapPlayer& role);
 
-  QPointF PlayerStandPoint() const { return Part("PlayerStandPoint").Position(); }
-  QPointF SpawnRolePoint() const { return Part("SpawnRolePoint").Position(); }
-  QPointF RoleStandPoint() const { return Part("RoleStandPoint").Position(); }
+  SceneObject PlayerStandPointTrs() const { return Part("PlayerStandPoint"); }
+  SceneObject SpawnRolePointTrs() const { return Part("SpawnRolePoint"); }
+  SceneObject RoleStandPointTrs() const { return Part("RoleStandPoint"); }
 
   // Empties the road for a run that begins or is loaded.
   void Restart();
@@ -60,10 +59,12 @@ class ScrollMapController : public Component {
   void Update() override;
 
   void HandleInput();
+  void HandleKeyboardInput();
   bool CanWalkForward() const;
   float CheckForwardMovement() const;
   void UpdateMovement(float direction);
   void UpdatePositions(float distance);
+  void UpdateNPCPositions(float distance);
   void CleanupDestroyedNPCs();
   void CheckGridTransition();
   Task<> MoveToNextGrid();
@@ -71,8 +72,10 @@ class ScrollMapController : public Component {
   float DistanceAhead(const IScrollMapRoleView& view) const;
 
   Task<> MoveAll(float direction, float distance);
+  Task<> MoveToBattlePos(const IScrollMapRoleView& enemy);
   Task<> TryInteractWithNPC();
   Task<> TryTalkWithNPC();
+  Task<> HandleNPCInteraction(MapPlayerPtr role);
   Task<> HandleBattle(MapPlayerPtr role);
   Task<> HandleDialog(MapPlayerPtr role);
   void StandReady();

@@ -42,7 +42,7 @@ void ScrollMapHud::Update() {
 
 void ScrollMapHud::UpdatePrompts() const {
   const MapPlayerPtr role = controller_->HasControl() ? controller_->RoleInRange() : nullptr;
-  const bool isEnemy = role && ScrollMapController::NeedsBattle(*role);
+  const bool isEnemy = role && role->NeedsBattle();
   Part("battlePrompt").SetActive(isEnemy);
   Part("interactPrompt").SetActive(role && !isEnemy);
 }
@@ -66,14 +66,14 @@ Task<> ScrollMapHud::InitPlayer(std::vector<MapPlayerPtr> players) {
   roleInfo_->BindPlayer(hero);
   hand_->RefreshCardInfo(*hero);
   IScrollMapRoleView& view = CreateRoleView(kScrollMapHeroAvatar);
-  co_await view.Init(hero, controller_->PlayerStandPoint());
+  co_await view.Init(hero, controller_->PlayerStandPointTrs().Position());
   controller_->SetPlayerRoleView(&view);
   co_await controller_->BeginStep();  // A run may have been saved in front of a role.
 }
 
 Task<> ScrollMapHud::SpawnNpc(MapPlayerPtr player) {
   IScrollMapRoleView& view = CreateRoleView(player->Data().Avatar);
-  co_await view.Init(player, controller_->SpawnRolePoint());
+  co_await view.Init(player, controller_->SpawnRolePointTrs().Position());
   controller_->AddMonsterRoleView(player, view);
   co_await controller_->MoveRoleToStandPoint(view, 0);
   co_await controller_->Player()->PlayAnimation(ScrollMapRoleAnimation::Idle);

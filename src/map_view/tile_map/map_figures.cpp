@@ -88,9 +88,7 @@ Task<> MapFigures::Walk(MapPlayerPtr role) {
   if (cell == role->CurrentLocation) co_return;
   cell = role->CurrentLocation;
   const QPointF target = IsoGrid::StandPoint(role->CurrentLocation);
-  // One who is placed where he stands already does not turn round.
-  const QPointF way = target - figure.Position();
-  if (way.manhattanLength() > 1) BodyOf(figure)->FaceLeft(way.x() <= 0);
+  BodyOf(figure)->FaceLeft(target.x() <= figure.Position().x());
   BodyOf(figure)->Play(Motion::Run);
   Tweens::Move(figure, target, kStepSeconds);
   MakeRoom();

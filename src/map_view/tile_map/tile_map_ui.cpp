@@ -30,10 +30,7 @@ namespace {
 constexpr double kPopSeconds = 2;
 constexpr double kPopRise = 70;
 constexpr double kPopLine = 44;
-
-Task<> Speak(SceneObject figure, std::string content) {
-  if (figure) co_await ChatInfo::Say(figure, std::move(content));
-}
+constexpr double kBubbleHeight = 176;
 
 }  // namespace
 
@@ -156,7 +153,9 @@ void TileMapUI::ShowRoleInfo() {
   if (auto* panel = UIManager::Instance().ShowWindow<PlayerPanel>()) panel->Show(player_);
 }
 
-void TileMapUI::FocusOnHero() { camera_->SetTarget(figures_->Role(player_)); }
+void TileMapUI::SetCameraFocus(const SceneObject& figure) { camera_->SetTarget(figure); }
+
+void TileMapUI::FocusOnHero() { SetCameraFocus(figures_->Role(player_)); }
 
 // ---- Roles and gods
 
@@ -171,16 +170,16 @@ Task<> TileMapUI::DestroyMonster(MapPlayerPtr player) {
 }
 
 Task<> TileMapUI::MovePlayer(MapPlayerPtr player, int) {
-  if (const SceneObject figure = figures_->Role(player)) camera_->SetTarget(figure);
+  if (const SceneObject figure = figures_->Role(player)) SetCameraFocus(figure);
   return figures_->Walk(std::move(player));
 }
 
 Task<> TileMapUI::MapPlayerSpeak(MapPlayerPtr player, std::string content) {
-  return Speak(figures_->Role(player), std::move(content));
+  return ChatInfo::Say(figures_->Role(player), std::move(content), kBubbleHeight);
 }
 
 Task<> TileMapUI::GodSpeak(std::string key, std::string content) {
-  return Speak(figures_->God(key), std::move(content));
+  return ChatInfo::Say(figures_->God(key), std::move(content), kBubbleHeight);
 }
 
 Task<> TileMapUI::SayOneOf(std::string key, std::vector<std::string> lines) {
@@ -189,7 +188,7 @@ Task<> TileMapUI::SayOneOf(std::string key, std::vector<std::string> lines) {
 
 Task<> TileMapUI::AddGod(std::string key, LocationInstance* location) {
   const cfg::God& god = ConfigTables::Tables().TbGods.Get(key);
-  camera_->SetTarget(figures_->AddGod(key, location->Position));
+  SetCameraFocus(figures_->AddGod(key, location->Position));
   co_await WhileAlive(SayOneOf(key, god.SpawnDialog));
   co_await Delay(1.0);
   co_await WhileAlive(UITools::ShowMessageAsync("地图上出现了" + god.ShowName + "！", "确认"));
@@ -199,7 +198,7 @@ Task<> TileMapUI::AddGod(std::string key, LocationInstance* location) {
 Task<> TileMapUI::RemoveGod(std::string key, bool isDisappear) {
   if (!figures_->God(key)) co_return;
   const cfg::God& god = ConfigTables::Tables().TbGods.Get(key);
-  camera_->SetTarget(figures_->God(key));
+  SetCameraFocus(figures_->God(key));
   co_await WhileAlive(SayOneOf(key, isDisappear ? god.LeaveMapDialog : god.JoinDialog));
   const std::string message = isDisappear ? god.ShowName + "消失了，江湖无人知道他的行踪"
                                           : Format("{0}加入了队伍，持续{1}回合", god.ShowName, god.Time);
@@ -239,9 +238,7 @@ Task<> TileMapUI::PopPassInfo(std::string info) {
 }
 
 Task<> TileMapUI::ShowRollDice(std::vector<int> diceNumbers) {
-  std::vector<std::string> points;
-  for (const int number : diceNumbers) points.push_back(ToText(number));
-  EngineLog::Write(LogType::Log, "扔出了" + Join(points, "+") + "点");
+  LogDice(diceNumbers);
   co_await Delay(0.1);
   co_await WhileAlive(dice_->RollDice(std::move(diceNumbers)));
   co_await Delay(0.5);

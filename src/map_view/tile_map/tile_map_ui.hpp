@@ -37,6 +37,9 @@ class TileMapUI : public UIWindow, public IMapGameUI {
   Task<> DestroyMonster(MapPlayerPtr player) override;
   Task<> MovePlayer(MapPlayerPtr player, int steps) override;
   Task<> MapPlayerSpeak(MapPlayerPtr player, std::string content) override;
+  // For trying out the bubble; no control is bound to it.
+  void TestMapPlayerSpeak() { MapPlayerSpeak(player_, "你可真棒呀！").Forget(); }
+  void SetCameraFocus(const SceneObject& figure);
 
   Task<> AddGod(std::string key, LocationInstance* location) override;
   Task<> RemoveGod(std::string key, bool isDisappear) override;

@@ -12,22 +12,22 @@
 namespace kalvor {
 namespace {
 
-BattleTeam MakeFighters(const std::vector<MapPlayerPtr>& roles, bool isPlayer) {
-  BattleTeam fighters;
-  for (const MapPlayerPtr& role : roles) fighters.push_back(std::make_shared<BattleRole>(role, isPlayer));
-  return fighters;
-}
-
 bool IsNormalSpeed() { return std::abs(GameClock::TimeScale() - 1) < 0.1f; }
 
 }  // namespace
 
 BattleSession::BattleSession(const std::vector<MapPlayerPtr>& players, std::vector<MapPlayerPtr> enemys,
                              std::string bonusFunc)
-    : players_(MakeFighters(players, true)),
-      enemies_(MakeFighters(enemys, false)),
+    : players_(MakeBattleTeam(players, true)),
+      enemies_(MakeBattleTeam(enemys, false)),
       enemyRoles_(std::move(enemys)),
       bonusFunc_(std::move(bonusFunc)),
+      manager_(std::make_shared<BattleManager>()) {}
+
+BattleSession::BattleSession(BattleRolePtr player, BattleRolePtr enemy)
+    : players_{std::move(player)},
+      enemies_{std::move(enemy)},
+      enemyRoles_{enemies_.front()->Owner},
       manager_(std::make_shared<BattleManager>()) {}
 
 void BattleSession::RenewPlayerFighters() {

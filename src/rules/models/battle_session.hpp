@@ -18,6 +18,8 @@ class BattleSession : public std::enable_shared_from_this<BattleSession> {
 
   // Makes the fighters. `bonusFunc` is the tag expression of the reward, or empty.
   BattleSession(const std::vector<MapPlayerPtr>& players, std::vector<MapPlayerPtr> enemys, std::string bonusFunc);
+  // A duel of two fighters that exist already, without a reward.
+  BattleSession(BattleRolePtr player, BattleRolePtr enemy);
 
   const BattleTeam& PlayerFighters() const { return players_; }
   const BattleTeam& EnemyFighters() const { return enemies_; }

@@ -3,17 +3,12 @@
 #include "battle/battle_role.hpp"
 #include "config/records/roles.hpp"
 #include "data/skill_instance.hpp"
-#include "engine/core/text.hpp"
-#include "engine/scene/resource_loader.hpp"
 #include "engine/scene/tween.hpp"
+#include "rules/bonus/bonus_card.hpp"
 
 namespace kalvor {
 
-std::string PortraitOf(const cfg::Role& role) {
-  return role.Avatar.empty() ? "" : Format("{0}Portraits/{1}.png", ConStr::UIResourcePath, role.Avatar);
-}
-
-std::string PortraitOf(const BattleRole& role) { return PortraitOf(role.Owner->Data()); }
+std::string PortraitOf(const BattleRole& role) { return PortraitAddress(role.Owner->Data().Avatar); }
 
 void SkillBanner::Announce(const BattleRole& caster, const SkillInstance& skill) {
   Part("Text").SetText(skill.GetShowName());

@@ -9,12 +9,7 @@
 // The parts of a window that tell a battle in words.
 namespace kalvor {
 
-namespace cfg {
-struct Role;
-}
-
-// The address of the role's medallion.
-std::string PortraitOf(const cfg::Role& role);
+// The address of the fighter's medallion.
 std::string PortraitOf(const BattleRole& role);
 
 // Names the skill being cast; its layout is Battle/SkillBanner.
@@ -29,7 +24,7 @@ class BattleLog : public Component {
  public:
   static constexpr int kMostLines = 200;
 
-  // A full log starts afresh.
+  // A full log starts afresh, unless it keeps every line.
   void Append(std::string_view line);
   void Clear();
 

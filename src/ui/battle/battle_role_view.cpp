@@ -11,7 +11,6 @@
 #include "data/dialogs.hpp"
 #include "data/skill_instance.hpp"
 #include "engine/core/audio_manager.hpp"
-#include "engine/core/random.hpp"
 #include "engine/scene/resource_loader.hpp"
 #include "engine/scene/ui_extension.hpp"
 #include "ui/art/hit_effect.hpp"
@@ -78,10 +77,7 @@ void BattleRoleView::Bind(BattleRolePtr role, int slot, double height) {
   Object().Set("isLeft", role_->IsPlayer).Set("slot", slot);
   const cfg::Role& record = role_->Owner->Data();
   SetCharacter(record.Avatar, record.RoleType == cfg::RoleType::EliteEnemy);
-  if (role_->HasTalent(kDogFollower)) {
-    pet_ = AddFigure("Pug", height_, PetHome());
-    petEntrance_ = RunIn(*Pet());
-  }
+  if (role_->HasTalent(kDogFollower)) SetPet("Pug");
 
   shown_ = RoleValueChange::Of(*role_);
   Part("hpSlider").Set("value", shown_.Hp).Set("trail", shown_.Hp);
@@ -107,6 +103,11 @@ void BattleRoleView::SetCharacter(std::string_view avatar, bool isElite) {
   Object().Set("stature", Character()->height() * looks.build.size * (looks.IsFourLegged() ? kBeastStature : 1));
   entrance_ = RunIn(*Character());
   SlideIn(Part("plate"));
+}
+
+void BattleRoleView::SetPet(std::string_view avatar) {
+  pet_ = AddFigure(avatar, height_, PetHome());
+  petEntrance_ = RunIn(*Pet());
 }
 
 void BattleRoleView::SetSprite(std::string_view spriteName) {
@@ -251,7 +252,7 @@ Task<> BattleRoleView::Die() {
   isFalling_ = true;
   RefreshBars();
   petEntrance_.Kill();
-  Play(Character(), ToolsShared::GetRandomInt(0, 1) == 0 ? Motion::FallBack : Motion::FallForward);
+  Play(Character(), RandomFall());
   Play(Pet(), Motion::FallBack);
   Tweens::Fade(Part("plate"), 0.35, kFallSeconds);
   co_await Delay(kFallSeconds);

@@ -47,6 +47,7 @@ class BattleRoleView : public Component {
   Figure* AddFigure(std::string_view avatar, double height, QPointF home);
   void BindHint();
   void SetCharacter(std::string_view avatar, bool isElite);
+  void SetPet(std::string_view avatar);
   Tween SlideIn(const SceneObject& part) const;
   Tween RunIn(Figure& figure) const;
 

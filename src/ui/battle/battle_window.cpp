@@ -3,7 +3,6 @@
 #include "battle/battle_manager.hpp"
 #include "battle/battle_role.hpp"
 #include "config/records/roles.hpp"
-#include "config/records/skills.hpp"
 #include "data/map_player_factory.hpp"
 #include "data/skill_instance.hpp"
 #include "data/xinfa_instance.hpp"
@@ -42,13 +41,11 @@ MapPlayerPtr MakeSparringPartner() {
 }  // namespace
 
 void BattleUI::OnSpawn() {
+  BattleWindowBase::OnSpawn();
   for (int slot = 0; slot < kFieldSlots; ++slot) {
     playerSlots_[slot] = Part(Format("playerPos{0}", slot)).AddComponent<BattlePos>(slot);
     enemySlots_[slot] = Part(Format("enemyPos{0}", slot)).AddComponent<BattlePos>(slot);
   }
-  speedBar_ = Part("speedBar").AddComponent<SpeedBar>();
-  banner_ = Part("skillMessage").AddComponent<SkillBanner>();
-  log_ = Part("LogFrame").AddComponent<BattleLog>();
 
   const auto bind = [this](const char* button, void (BattleSession::*toggle)()) {
     UIExtension::BindButton(Part(button), [this, toggle] {
@@ -61,10 +58,6 @@ void BattleUI::OnSpawn() {
   bind("pauseButton", &BattleSession::TogglePause);
 }
 
-void BattleUI::OnDespawn() {
-  if (session_) session_->Abandon();
-}
-
 // The battle lifts a pause that was asked for during its opening.
 void BattleUI::Update() {
   if (session_ && session_->IsPaused() != Object().Get("paused").toBool()) RefreshButtons();
@@ -75,6 +68,8 @@ void BattleUI::RefreshButtons() {
   Part("pauseButton").SetText(session_->PauseText());
   Object().Set("paused", session_->IsPaused());
 }
+
+void BattleUI::RefreshRoundText() const { Part("roundText").SetText(session_->RoundText()); }
 
 void BattleUI::SetScene(std::shared_ptr<BattleSession> session) {
   session_ = std::move(session);
@@ -129,7 +124,7 @@ void BattleUI::Field(const BattleRolePtr& role) {
 SceneObject BattleUI::TargetOf(const BattleRole& caster, const SkillInstance& skill, int targetPos) const {
   const Slots& opposite = Side(!caster.IsPlayer);
   if (targetPos != kNoSlot) return opposite.at(targetPos)->Object();
-  if (!Contains(skill.Data().TargetType, "enemy")) return {};
+  if (!FallsOnOpponents(skill)) return {};
 
   // A skill for the whole side lands in the midst of those who still stand.
   const BattleField& opponents = session_->Manager().GetEnemyTeam(caster);
@@ -164,9 +159,9 @@ Task<> BattleUI::InitBattleUI() {
 }
 
 Task<> BattleUI::DebugLog(std::string log) {
-  log_->Append(log);
   const bool isLastLine = session_ && session_->Manager().CurrentPhase() == BattleLoop::BattlePhase::FinishBattle;
-  return isLastLine ? ShowVerdict() : NextFrame();
+  co_await BattleWindowBase::DebugLog(std::move(log));
+  if (isLastLine) co_await ShowVerdict();
 }
 
 // The battle does not wait for the fallen, so without this the last fall would never be seen.
@@ -194,7 +189,7 @@ Task<> BattleUI::UseSkill(BattleRolePtr role, SkillInstancePtr skill, RoleValueC
   co_await ViewOf(*role).UseSkill(skill, target, changeValues);
   co_await Delay(kBannerTailSeconds);
   banner_->Withdraw();
-  Part("roundText").SetText(session_->RoundText());
+  RefreshRoundText();
 }
 
 Task<> BattleUI::TaskDamage(BattleRolePtr role, RoleValueChange changeValues) {
@@ -222,11 +217,6 @@ Task<> BattleUI::RoleDodge(BattleRolePtr role) {
   kLogger.Debug("UI接收到 RoleDodge {0}", role->IsPlayer);
   ViewOf(*role).ShowDodge();
   co_return;
-}
-
-Task<> BattleUI::UpdateSp() {
-  speedBar_->UpdateSp(session_->Manager());
-  return {};
 }
 
 }  // namespace kalvor

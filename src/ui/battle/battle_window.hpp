@@ -4,25 +4,18 @@
 #include <memory>
 
 #include "battle/battle_result.hpp"
-#include "battle/battle_ui.hpp"
-#include "engine/scene/ui_window.hpp"
+#include "ui/battle/battle_window_base.hpp"
 
 namespace kalvor {
 
-class BattleLog;
 class BattlePos;
 class BattleRoleView;
-class BattleSession;
-class SkillBanner;
-class SpeedBar;
 
 // The battle of the tile map. It serves one battle, whose pace its animations set.
-class BattleUI : public UIWindow, public IBattleUI {
+class BattleUI : public BattleWindowBase {
  public:
   static constexpr std::string_view kTypeName = "BattleUI";
   static constexpr char kLayout[] = "BattlePanel";
-
-  bool NeedCenterUI() const override { return false; }
 
   // Fights and settles. Closing the window ends the fight and cancels the task.
   Task<BattleResultInfo> ShowBattle(std::shared_ptr<BattleSession> session);
@@ -45,11 +38,9 @@ class BattleUI : public UIWindow, public IBattleUI {
   Task<> RoleDie(BattleRolePtr role) override;
   Task<> RoleEnter(BattleRolePtr role) override;
   Task<> RoleDodge(BattleRolePtr role) override;
-  Task<> UpdateSp() override;
 
  protected:
   void OnSpawn() override;
-  void OnDespawn() override;
   void Update() override;
 
  private:
@@ -66,13 +57,10 @@ class BattleUI : public UIWindow, public IBattleUI {
   SceneObject TargetOf(const BattleRole& caster, const SkillInstance& skill, int targetPos) const;
   Task<> ShowVerdict();
   void RefreshButtons();
+  void RefreshRoundText() const;
 
-  std::shared_ptr<BattleSession> session_;
   Slots playerSlots_{};
   Slots enemySlots_{};
-  SpeedBar* speedBar_ = nullptr;
-  SkillBanner* banner_ = nullptr;
-  BattleLog* log_ = nullptr;
 };
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include "data/dialogs.hpp"
 #include "data/map_player.hpp"
+#include "engine/scene/ui_manager.hpp"
 #include "run/rogue_like_manager.hpp"
 #include "ui/battle/skill_items.hpp"
 #include "ui/role/role_bars.hpp"
@@ -14,6 +15,12 @@ namespace {
 constexpr double kTapDistance = 5;
 
 }  // namespace
+
+DantianUI* DantianUI::Open(MapPlayerPtr mapPlayer) {
+  auto* window = UIManager::Instance().ShowWindow<DantianUI>(kLayout);
+  if (window) window->Show(std::move(mapPlayer));
+  return window;
+}
 
 void DantianUI::OnSpawn() {
   BoardWindow::OnSpawn();

@@ -10,6 +10,9 @@ class DantianUI : public BoardWindow {
   static constexpr std::string_view kTypeName = "DantianUI";
   static constexpr std::string_view kLayout = "DantianPanel";
 
+  // Null when the window cannot be shown.
+  static DantianUI* Open(MapPlayerPtr mapPlayer);
+
   void Show(MapPlayerPtr mapPlayer);
   void Refresh() override;
 

@@ -6,8 +6,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/ui_extension.hpp"
 #include "engine/scene/ui_manager.hpp"
+#include "rules/bonus/bonus_card.hpp"
 #include "rules/game_windows.hpp"
-#include "ui/battle/battle_report.hpp"
 #include "ui/battle/dantian_ui.hpp"
 
 namespace kalvor {
@@ -29,12 +29,6 @@ std::string Describe(const RoleConfigTemp& fighter) {
   for (const auto& [skill, star] : fighter.EquippedSkills) text += Format("  {0}({1}级)", skill, star);
   for (const auto& [trigger, arguments] : fighter.Triggers) text += Format("\n{0} {1}", trigger, arguments);
   return text;
-}
-
-void OpenHeroBoard() {
-  if (auto* board = UIManager::Instance().ShowWindow<DantianUI>(DantianUI::kLayout)) {
-    board->Show(GameRuntimeData::Instance().Zhujue());
-  }
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ void BattleLauncher::Awake() {
     battle_.SaveData();
     ShowSettings();
   });
-  UIExtension::BindButton(Part("heroBoard"), OpenHeroBoard);
+  UIExtension::BindButton(Part("heroBoard"), [] { DantianUI::Open(GameRuntimeData::Instance().Zhujue()); });
   UIExtension::BindButton(Part("fightLists"),
                           [this] { BattleTest{battle_.LeftList, battle_.RightList}.StartBattle(); });
   UIExtension::BindButton(Part("launch"), [this] { Launch(); });
@@ -94,7 +88,7 @@ void BattleLauncher::ShowSettings() {
 
 void BattleLauncher::ShowFighter(const SceneObject& card, RoleConfigTemp& fighter) {
   const cfg::Role* record = ConfigTables::Tables().TbRole.GetOrDefault(fighter.Name);
-  if (record) card["portrait"].SetPicture(PortraitOf(*record));
+  if (record) card["portrait"].SetPicture(PortraitAddress(record->Avatar));
   card["name"].SetText(fighter.Name);
   card["details"].SetText(Describe(fighter));
   // The cards are made anew whenever the lists are.

@@ -7,6 +7,7 @@
 #include "data/skill_instance.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/ui_extension.hpp"
+#include "ui/battle/battle_report.hpp"
 #include "ui/battle_tools/debug_battle_role_item.hpp"
 
 namespace kalvor {
@@ -29,6 +30,8 @@ std::shared_ptr<BattleManager> DebugBattlePanel::LatestBattle() { return latestB
 
 void DebugBattlePanel::Awake() {
   ConfigTables::Init(false);
+  log_ = Part("debugText").AddComponent<BattleLog>();
+  log_->keepsEveryLine = true;
   left_ = Part("leftA").AddComponent<DebugBattleRoleItem>(true);
   right_ = Part("rightA").AddComponent<DebugBattleRoleItem>(false);
   UIExtension::BindButton(Part("startButton"), [this] { StartChosenBattle(); });
@@ -37,7 +40,7 @@ void DebugBattlePanel::Awake() {
 
 void DebugBattlePanel::StartChosenBattle() {
   if (!left_->Player() || !right_->Player()) throw std::logic_error("Load a role on each side first.");
-  Part("debugText/lines").ClearChildren();
+  log_->Clear();
   BindData({left_->Player()}, {right_->Player()});
 }
 
@@ -83,7 +86,7 @@ Task<> DebugBattlePanel::WaitNextStep() {
 }
 
 Task<> DebugBattlePanel::DebugLog(std::string log) {
-  Part("debugText/lines").Add().SetText(log);
+  log_->Append(log);
   Part("roundText").SetText(Format("回合:{0}", left_->Fighter()->ActionRound));
   return {};
 }

@@ -8,6 +8,7 @@
 
 namespace kalvor {
 
+class BattleLog;
 class DebugBattleRoleItem;
 
 // The scene "DebugBattle": the real battle in plain text, step by step if wanted. Nothing is settled. It follows the
@@ -47,6 +48,7 @@ class DebugBattlePanel : public Component, public IBattleUI {
 
   DebugBattleRoleItem* left_ = nullptr;
   DebugBattleRoleItem* right_ = nullptr;
+  BattleLog* log_ = nullptr;
   std::shared_ptr<BattleManager> battle_;
   TaskGroup fight_;
 };

@@ -16,6 +16,8 @@
 namespace kalvor {
 
 void DebugBattleRoleItem::Awake() {
+  log_ = Part("debugInfo").AddComponent<BattleLog>();
+  log_->keepsEveryLine = true;
   std::vector<std::string> keys;
   for (const cfg::Role& role : ConfigTables::Tables().TbRole.DataList()) keys.push_back(role.Key);
   Part("roleDropdown").Set("options", keys);
@@ -49,7 +51,7 @@ void DebugBattleRoleItem::LogDescription() const {
 
 void DebugBattleRoleItem::Init(BattleRolePtr role) {
   fighter_ = std::move(role);
-  Part("debugInfo/lines").ClearChildren();
+  log_->Clear();
   UpdateInfo();
 }
 
@@ -87,7 +89,7 @@ void DebugBattleRoleItem::AddSkill(std::string skillKey, int level) {
   InitMapPlayer(player_);
 }
 
-void DebugBattleRoleItem::UpdateDebugInfo(std::string_view info) const { Part("debugInfo/lines").Add().SetText(info); }
+void DebugBattleRoleItem::UpdateDebugInfo(std::string_view info) const { log_->Append(info); }
 
 void DebugBattleRoleItem::UpdateInfo() const {
   const BattleRole& role = *fighter_;

@@ -8,6 +8,8 @@
 
 namespace kalvor {
 
+class BattleLog;
+
 // One side of the debug battle: chooses a role, and follows its fighter in plain text.
 class DebugBattleRoleItem : public Component {
  public:
@@ -40,6 +42,7 @@ class DebugBattleRoleItem : public Component {
   void LogDescription() const;
 
   bool isLeft_;
+  BattleLog* log_ = nullptr;
   MapPlayerPtr player_;
   BattleRolePtr fighter_;
 };

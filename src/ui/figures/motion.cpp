@@ -5,6 +5,8 @@
 #include <numbers>
 #include <span>
 
+#include "engine/core/random.hpp"
+
 namespace kalvor {
 namespace {
 
@@ -215,6 +217,8 @@ Pose Blend(const Pose& from, const Pose& to, double share) {
   for (const auto joint : kJoints) pose.*joint = std::lerp(from.*joint, to.*joint, share);
   return pose;
 }
+
+Motion RandomFall() { return ToolsShared::GetRandomInt(0, 1) == 0 ? Motion::FallBack : Motion::FallForward; }
 
 double Duration(Motion motion) {
   switch (motion) {

@@ -32,6 +32,9 @@ constexpr double kStrikeImpact = 0.34;
 constexpr bool IsGesture(Motion motion) { return motion >= Motion::Strike; }
 constexpr bool IsFall(Motion motion) { return motion == Motion::FallBack || motion == Motion::FallForward; }
 
+/// Backward or forward, with equal chance.
+Motion RandomFall();
+
 /// Seconds that a gesture or a fall takes, or one cycle of another state.
 double Duration(Motion motion);
 

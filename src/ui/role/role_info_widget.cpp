@@ -1,10 +1,7 @@
 #include "ui/role/role_info_widget.hpp"
 
-#include <limits>
-
 #include "battle/battle_role.hpp"
 #include "config/tables.hpp"
-#include "data/experience.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/scene/ui_extension.hpp"
 #include "rules/bonus/bonus_card.hpp"
@@ -50,11 +47,7 @@ void RoleInfoWidget::ShowPlayer() const {
   Part("moneyText").SetText(ToText(player_->Money()));
   Part("levelText").SetText(ToText(player_->Level));
   ShowHealthAndMp(Object(), *player_);
-  const int need = Helpers::GetExperienceToNextLevel(player_->Level, *player_);
-  if (need == std::numeric_limits<int>::max())
-    Part("expBar").Set("value", 1).Set("maximum", 1).SetText("MAX");
-  else
-    ShowOnBar(Part("expBar"), player_->Exp, need);
+  ShowExperience(Object(), *player_);
 }
 
 void RoleInfoWidget::ShowFighter() {

@@ -104,7 +104,10 @@ TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
   log.Clear();
 
   Click("heroBoard");
-  EXPECT_TRUE(IsOpen<DantianUI>());
+  EXPECT_TRUE(Shows("skillContainer"));
+  const auto lists = BattleTestScriptObject::FromAsset(BattleLauncher::kAsset);
+  BattleTest{lists.LeftList, lists.RightList}.StartBattle();
+  EXPECT_TRUE(IsOpen<BattleUI>() && IsOpen<DantianUI>() && !Shows("skillContainer"));
   UIManager::Instance().CloseAllWindows();
 
   Click("right/battleTab");

@@ -183,6 +183,20 @@ TEST_F(BattleWindowTest, ASubstituteWhoStrikesWhileRunningInReturnsToHisSlot) {
   EXPECT_EQ(Find("spItemContainer").Children().size(), 7);
 }
 
+TEST_F(BattleWindowTest, ADogFallsAloneAndAFlatPictureDescribesItsFighter) {
+  hero->AddTalent("小狗跟随");
+  Task<BattleResultInfo> battle = Begin();
+  HoldAfterOpening();
+  Finish(ViewOf(Hero()).PetDie());
+  EXPECT_TRUE(IsFall(ViewOf(Hero()).Pet()->State()));
+  EXPECT_FALSE(IsFall(ViewOf(Hero()).Character()->State()));
+
+  ViewOf(Enemy()).SetSprite("bandit");
+  EXPECT_FALSE(Shows("enemyPos0/characterContainer"));
+  Click("enemyPos0/sprite");
+  EXPECT_TRUE(ShowsText("生命：") && ShowsText("确认"));
+}
+
 TEST_F(BattleWindowTest, AFullLogStartsAfresh) {
   BattleUI& window = Open<BattleUI>(BattleUI::kLayout);
   for (int line = 0; line < 200; ++line) window.DebugLog("旧").Forget();

@@ -42,9 +42,9 @@ Item {
                     Label { objectName: "money"; height: 36; color: "#86601A" }
                 }
             }
-            Gauge { objectName: "health"; caption: "生命" }
-            Gauge { objectName: "mp"; caption: "内力"; color: "#4479A8" }
-            Gauge { objectName: "exp"; caption: "经验"; color: Theme.jade }
+            Gauge { objectName: "hpBar"; caption: "生命" }
+            Gauge { objectName: "mpBar"; caption: "内力"; color: "#4479A8" }
+            Gauge { objectName: "expBar"; caption: "经验"; color: Theme.jade }
         }
         Row {
             objectName: "attributes"
