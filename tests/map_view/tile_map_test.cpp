@@ -55,7 +55,7 @@ TEST_F(TileMapTest, ARollWalksOneLapAndCountsOnlyForItsOwnWait) {
   Click("roll");
   EXPECT_THAT(Marked(Tiles::kEffectMarker, "Effects"), IsEmpty());
   StepUntil([this] { return ShowsText("生命+1"); });
-  EXPECT_EQ(Find("health").Text(), "101/150");
+  EXPECT_EQ(Find("hpBar").Text(), "101/150");
   EXPECT_EQ(IsoGrid::TileAt(Find(kHero).Position()), CellAt(1).Position);
 
   StepUntil([this] { return game.IsWaitingForOperation(); });
