@@ -84,8 +84,9 @@ Task<> MapFigures::Walk(MapPlayerPtr role) {
   const SceneObject figure = Role(role);
   if (!figure) co_return;
   GridPos& cell = FindRole(roles_, role)->second.cell;
-  // Most locations place the hero where he already stands, so that a god there can join him.
-  if (cell == role->CurrentLocation) co_return;
+  // Most locations place the hero where he already stands, so that a god there can join him. That takes a step's
+  // time, but he does not run on the spot.
+  if (cell == role->CurrentLocation) co_return co_await Delay(kStepSeconds);
   cell = role->CurrentLocation;
   const QPointF target = IsoGrid::StandPoint(role->CurrentLocation);
   BodyOf(figure)->FaceLeft(target.x() <= figure.Position().x());
