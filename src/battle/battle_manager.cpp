@@ -8,9 +8,13 @@ namespace kalvor {
 
 void PlayMapMusic() { AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/大地图循环.mp3", 1, true); }
 
+void PlayBattleMusic(float fadeTime) {
+  AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/战斗循环.mp3", fadeTime, true);
+}
+
 void BattleManager::InitBattle(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI) {
   SaveLastBattle(playerTeam, enemyTeam);
-  AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/战斗循环.mp3", 0, true);
+  PlayBattleMusic(0);
   FieldTeams(std::move(playerTeam), std::move(enemyTeam), battleUI);
 }
 

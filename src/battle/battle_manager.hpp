@@ -28,5 +28,6 @@ class BattleManager : public BattleLoop {
 
 /// Fades in the music of the map, which also follows every battle.
 void PlayMapMusic();
+void PlayBattleMusic(float fadeTime);
 
 }  // namespace kalvor

@@ -5,7 +5,6 @@
 #include "battle/battle_manager.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
-#include "engine/core/audio_manager.hpp"
 #include "engine/core/event_bus.hpp"
 #include "engine/core/game_clock.hpp"
 #include "run/rogue_like_manager.hpp"
@@ -140,8 +139,6 @@ void MapGameManager::LoadData(std::unique_ptr<GameRuntimeData> data) {
 
 void MapGameManager::PlayBigMapBGM() { PlayMapMusic(); }
 
-void MapGameManager::PlayBattleBGM() {
-  AudioManager::Instance().PlayBGM("Assets/BuildSource/Music/战斗循环.mp3", 1, true);
-}
+void MapGameManager::PlayBattleBGM() { PlayBattleMusic(1); }
 
 }  // namespace kalvor

@@ -25,12 +25,6 @@ void Register(std::string name, std::function<void(const SceneObject&)> setUp) {
   Scenes::Instance().setUps[std::move(name)] = std::move(setUp);
 }
 
-std::vector<std::string> RegisteredScenes() {
-  std::vector<std::string> names;
-  for (const auto& [name, setUp] : Scenes::Instance().setUps) names.push_back(name);
-  return names;
-}
-
 void LoadScene(std::string_view name) {
   Scenes& scenes = Scenes::Instance();
   const std::string address = Format("{0}{1}.prefab", ConStr::ScenePath, name);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/task.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -16,7 +15,6 @@ namespace SceneManager {
 
 // The set-up gets the scene's root object, which fills the canvas, to attach components to.
 void Register(std::string name, std::function<void(const SceneObject& root)> setUp);
-std::vector<std::string> RegisteredScenes();
 
 // In place of the current scene; windows stay. An unknown name is logged and changes nothing.
 void LoadScene(std::string_view name);
