@@ -85,13 +85,12 @@ void MapPlayer::InitTriggers() {
   const int maxHealth = MaxHealth();
   if (oldMaxHealth <= 0) {
     Health = maxHealth;
-  } else if (maxHealth == oldMaxHealth) {
-    // Through the share, rounding could cost a point for merely moving a skill, even the last one.
-    Health = std::min(Health, maxHealth);
   } else {
-    const float share = static_cast<float>(Health) / static_cast<float>(oldMaxHealth);
     // The maximum may have fallen before the rebuild, with an attribute or with the cells of the board.
-    Health = ToInt(std::min(share, 1.0f) * static_cast<float>(maxHealth));
+    const float share = std::min(static_cast<float>(Health) / static_cast<float>(oldMaxHealth), 1.0f);
+    const int kept = ToInt(share * static_cast<float>(maxHealth));
+    // Truncation can cost a point even when the maximum stays the same, but never the last one.
+    Health = kept == 0 && Health > 0 && maxHealth > 0 ? 1 : kept;
   }
   Mp = MaxMp();
 }

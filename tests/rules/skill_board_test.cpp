@@ -46,7 +46,7 @@ TEST_F(Board, ANewWeaponReplacesTheOldAndALiftedOneLosesItsEffect) {
   EXPECT_EQ(hero->Dantian.GetEmptyBlockCount(), 9);
 }
 
-TEST_F(Board, MovingASkillCostsNoHealth) {
+TEST_F(Board, MovingASkillNeverCostsTheLastPointOfHealth) {
   StartRun();
   // 1 / 41 * 41 is just under 1 in single precision.
   hero->AddTriggerForTest(Trigger("最大生命值加成", ToText(41 - hero->MaxHealth())));
