@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "config/tables.hpp"
 #include "data/counters.hpp"
@@ -22,11 +23,20 @@ struct CurrentRun {
 
 std::unique_ptr<GameRuntimeData>& CurrentRecord() { return ProcessSlot<CurrentRun>::Get().record; }
 
+// He gains his first talents only once he is in the run: that is where their commands look for the hero.
+MapPlayerPtr AddHero(GameRuntimeData& run, const std::string& key) {
+  const GridPos start = run.MapInstance.GetInitLocationInstance()->Position;
+  MapPlayerPtr hero =
+      MapPlayerFactory::CreateMapPlayer(key, start, MapPlayer::Type::Player, 1, {}, MapPlayer::TalentCommands::Skip);
+  run.AddPlayer(hero);
+  for (const std::string& talent : std::exchange(hero->TalentsKeys, {})) hero->AddTalent(talent);
+  hero->Health = hero->MaxHealth();
+  return hero;
+}
+
 void SetUp(GameRuntimeData& run, const std::string& heroKey, const std::vector<const cfg::SkillBag*>& bags) {
   run.MapInstance = MapFactory::CreateMapInstance(GameBoard::Load());
-  const GridPos start = run.MapInstance.GetInitLocationInstance()->Position;
-  const MapPlayerPtr hero = MapPlayerFactory::CreateMapPlayer(heroKey, start, MapPlayer::Type::Player, 1);
-  run.AddPlayer(hero);
+  const MapPlayerPtr hero = AddHero(run, heroKey);
 
   const cfg::SelectRole& choice = ConfigTables::Tables().TbSelectRole.Get(heroKey);
   run.SkillBagSize = choice.InitSkillBagSize;

@@ -43,22 +43,22 @@ void SeedMovement(MapPlayer& monster, const cfg::MapEnemyLvUpFunction& function)
 }  // namespace
 
 MapPlayerPtr CreateMapPlayer(const std::string& roleKey, GridPos position, MapPlayer::Type type, int level,
-                             const std::string& mapEnemyKey) {
+                             const std::string& mapEnemyKey, MapPlayer::TalentCommands talentCommands) {
   const cfg::Role& data = ConfigTables::Tables().TbRole.Get(roleKey);
   if (const int extra = LevelsGrantedAt(position); extra > 0) {
     kLogger.Debug("生成{0}时等级提升{1}级", data.Name, extra);
     UITools::ShowMessage(Format("{0}生成时等级提升{1}级", data.Name, extra));
     level = SaturatingAdd(level, extra);
   }
-  MapPlayerPtr role = GenerateMapPlayerWithLevel(data, level, type, mapEnemyKey);
+  MapPlayerPtr role = GenerateMapPlayerWithLevel(data, level, type, mapEnemyKey, talentCommands);
   role->CurrentLocation = position;
   return role;
 }
 
 MapPlayerPtr GenerateMapPlayerWithLevel(const cfg::Role& data, int level, MapPlayer::Type type,
-                                        const std::string& mapEnemyKey) {
-  MapPlayerPtr role =
-      MapPlayer::Create(data.Key, data.InitXinfa.empty() ? kBasicXinfa : data.InitXinfa, type, level, mapEnemyKey);
+                                        const std::string& mapEnemyKey, MapPlayer::TalentCommands talentCommands) {
+  MapPlayerPtr role = MapPlayer::Create(data.Key, data.InitXinfa.empty() ? kBasicXinfa : data.InitXinfa, type, level,
+                                        mapEnemyKey, talentCommands);
   role->PlayerName = data.Name;
   return role;
 }

@@ -9,11 +9,13 @@ namespace kalvor::MapPlayerFactory {
 
 // A role on a cell, one level higher for each "等级提升" trigger that lies there.
 MapPlayerPtr CreateMapPlayer(const std::string& roleKey, GridPos position, MapPlayer::Type type, int level,
-                             const std::string& mapEnemyKey = {});
+                             const std::string& mapEnemyKey = {},
+                             MapPlayer::TalentCommands talentCommands = MapPlayer::TalentCommands::Run);
 
 // A role with the name and the inner art of its record.
 MapPlayerPtr GenerateMapPlayerWithLevel(const cfg::Role& role, int level, MapPlayer::Type type,
-                                        const std::string& mapEnemyKey = {});
+                                        const std::string& mapEnemyKey = {},
+                                        MapPlayer::TalentCommands talentCommands = MapPlayer::TalentCommands::Run);
 
 // A role with the id -1, named by its key, for a scripted event.
 MapPlayerPtr CreateFakeMapPlayer(const std::string& key, const std::string& xinfa, MapPlayer::Type type, int level,

@@ -13,8 +13,7 @@ constexpr float kInterestRate = 0.3f;
 
 // Says whether the stay is over. Those who must be fought stay until they are beaten.
 bool CountDownStay(MapPlayer& role) {
-  if (role.PlayerType() != MapPlayer::Type::MapEnemy) return false;
-  if (role.MapEnemyData() && role.MapEnemyData()->NeedBattle) return false;
+  if (role.PlayerType() != MapPlayer::Type::MapEnemy || role.NeedsBattle()) return false;
   return role.EnemyStayXun < 1 || --role.EnemyStayXun == 0;
 }
 

@@ -30,6 +30,15 @@ TEST_F(GeneralCommandsTest, NoCommandIsMissingOrHidesAnother) {
   EXPECT_EQ(CommandManager::Instance().Names().size(), 165u);
 }
 
+TEST_F(GeneralCommandsTest, TheCommandsOfAHerosFirstTalentFindHimInTheRun) {
+  tables.Talent("横财").AddCommands = {{"获得金钱弹字", {"0", "10"}}, {"获得诅咒", {"2"}}};
+  tables.Role(kHero).InitTalents = {"横财"};
+  StartRun();
+  EXPECT_EQ(hero->Money(), 15);
+  EXPECT_EQ(hero->GetTriggerSumInt("战斗开始时损失生命值"), 2);
+  EXPECT_EQ(hero->TalentsKeys.Names(), Texts{"横财"});
+}
+
 TEST_F(GeneralCommandsTest, BadArgumentsRaiseTheInterpretersErrorBeforeAnyChange) {
   Start();
   const std::vector<std::pair<std::string, Args>> calls = {

@@ -27,9 +27,9 @@ ForceInstance* FindForce(const CommandContext& context, const CommandArgs& args)
 Task<bool> ChangeFame(CommandContext context, CommandArgs args) {
   if (!HasTwoArguments(args)) co_return false;
   const int change = args.Int(1);
-  ForceInstance* force = FindForce(context, args);
+  const ForceInstance* force = FindForce(context, args);
   if (!force) co_return false;
-  force->Fame = SaturatingAdd(force->Fame, change);
+  GameRuntimeData::Instance().ChangeForceFame(force->Key, change);
   co_return co_await UITools::ShowMessageAsync(Format("势力{0}好感度变化{1}", force->Key, change));
 }
 
