@@ -9,8 +9,9 @@ namespace {
 constexpr char kHunt[] = "追捕";
 constexpr char kEscort[] = "走镖";
 
-Task<> SendOut(std::string roleKey, std::string mapEnemyKey) {
-  const LocationInstance* cell = Run().MapInstance.GetRandomLocationInstanceWithOutGodAndPlayers();
+const LocationInstance* DrawFreeCell() { return Run().MapInstance.GetRandomLocationInstanceWithOutGodAndPlayers(); }
+
+Task<> SendOut(const LocationInstance* cell, std::string roleKey, std::string mapEnemyKey) {
   if (!cell) co_return;
   co_await Game().SpawnEnemy(MapPlayerFactory::CreateMonsterPlayer(roleKey, cell->Position, mapEnemyKey));
   co_await Say("生成了一只" + roleKey);
@@ -25,7 +26,8 @@ Task<> YamenInteraction(CommandContext context) {
   }
   if (co_await Ask(kWhatToDo, {"追捕", "取消"}) != 0) co_return;
   LogChoice(*context.SourcePlayer, "追捕");
-  co_await SendOut("恶人", Format("恶人{0}", ToolsShared::GetRandomInt(1, 9)));
+  const LocationInstance* cell = DrawFreeCell();
+  co_await SendOut(cell, "恶人", Format("恶人{0}", ToolsShared::GetRandomInt(1, 9)));
   const auto bonuses = BonusLogic::GetBonus("#恶人任务", Run().CurrentPlayer()->Level);
   AddTask({.TaskId = kHunt,
            .TaskName = kHunt,
@@ -39,7 +41,7 @@ Task<bool> BiaoJuInteraction(CommandContext context) {
   if (!accepts) co_return true;
   if (Run().GetTask(kEscort)) co_return co_await RefuseAloud("你已经接取了走镖任务");
   AddTask({.TaskId = kEscort, .TaskName = kEscort, .TaskDesc = kEscort});
-  co_await SendOut("接头人", "接头人");
+  co_await SendOut(DrawFreeCell(), "接头人", "接头人");
   AnnounceTasks();
   co_return true;
 }
