@@ -43,6 +43,26 @@ TEST_F(ScreenTest, TheTileMapShowsTheGameOnEveryScreen) {
   MapGameManager::Instance().Reset();
 }
 
+TEST_F(ScreenTest, EveryNameOfACrowdedHandCanBeRead) {
+  OpenBusyMap();
+  const MapPlayerPtr hero = MapGameManager::CurrentPlayer();
+  const auto& records = ConfigTables::Tables().TbMapCrad.DataList();
+  hero->HandCards.clear();
+  for (std::size_t size = 1; size <= 12; ++size) {
+    hero->HandCards.push_back(std::make_shared<MapCardInstance>(records.at(size).Key));
+    MapGameManager::Instance().MapGameUI().RefreshPlayerInfo(hero);
+    StepFrames();
+    const std::vector<SceneObject> places = Find("hand").Children();
+    for (std::size_t i = 1; i < size; ++i) {
+      const SceneObject name = FindText(hero->HandCards[i - 1]->Data().ShowName);
+      const double end = name.CanvasRect().center().x() + name.Get("contentWidth").toDouble() / 2;
+      EXPECT_LE(end, places.at(places.size() - size + i).CanvasRect().left()) << name.Text() << " among " << size;
+    }
+    if (size == 8) Screenshot("TileMapHud-crowded");
+  }
+  MapGameManager::Instance().Reset();
+}
+
 TEST_F(TileMapTest, ARollWalksOneLapAndCountsOnlyForItsOwnWait) {
   StartRun();
   OpenMap();

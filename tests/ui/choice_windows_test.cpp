@@ -1,3 +1,4 @@
+#include "engine/core/game_clock.hpp"
 #include "rules/game_windows.hpp"
 #include "support/screen/shipped_screen.hpp"
 #include "ui/choices/card_item_ui.hpp"
@@ -42,6 +43,19 @@ TEST_F(ChoiceWindowsTest, ACollectionOffersItsBonusesAndOneIsTaken) {
   EXPECT_TRUE(choice.IsDone());
   EXPECT_FALSE(IsOpen<SelectBonusPanel>());
   EXPECT_EQ(hero->Skills.size(), skills + 1);
+}
+
+TEST_F(ChoiceWindowsTest, ADoubleClickDoesNotTakeTheCardDealtUnderIt) {
+  const Task<> choice = Offer({Collection("入门武学")});
+  const QPointF button = Child("cards", 0)["choose"].CanvasRect().center();
+  GameClock::SetTimeScale(4);
+  Click(button);
+  Step(0.2);
+  Click(button);
+  Step(0.6);
+  EXPECT_FALSE(choice.IsDone());
+  Click(button);
+  EXPECT_TRUE(choice.IsDone());
 }
 
 TEST_F(ChoiceWindowsTest, WhatIsGrantedAtOnceStaysUntilClosed) {

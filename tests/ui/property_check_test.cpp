@@ -34,6 +34,7 @@ TEST_F(PropertyCheckTest, TwoChecksInARowShowTheirDiceAndOutcomes) {
   ScreenshotEveryShape("PropertyCheckPanel");
   StepUntil([&] { return ShowsText("检定成功"); });
   Screenshot("PropertyCheckPanel-result");
+  EXPECT_FALSE(Find("panel").CanvasRect().intersects(Find("dice").CanvasRect())) << "the message hides the dice";
   const std::vector<int> faces = TopFaces(Find("dice"));
   ASSERT_EQ(faces.size(), 2u);
   EXPECT_EQ(Find("currentValue").Text(), Format("当前值：{0} + {1} + 点数调整值：（0）", value, faces[0] + faces[1]));

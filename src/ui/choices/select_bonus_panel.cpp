@@ -1,5 +1,6 @@
 #include "ui/choices/select_bonus_panel.hpp"
 
+#include "engine/core/game_clock.hpp"
 #include "engine/scene/tween.hpp"
 #include "rules/models/bonus_choice.hpp"
 #include "ui/choices/bonus_select_item_ui.hpp"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double kDealTime = 0.25;
 constexpr double kDealInterval = 0.06;
+constexpr double kDoubleClickTime = 0.35;
 
 void Deal(const std::vector<SceneObject>& cards) {
   for (double delay = 0; const SceneObject& card : cards) {
@@ -25,6 +27,8 @@ Task<> SelectBonusPanel::WaitSelectBonus(std::shared_ptr<BonusChoice> choice) {
   UIExtension::BindButton(Part("close"), [this] { press_.SetResult(std::nullopt); });
   while (!choice->IsDone()) {
     Draw(*choice);
+    // The second half of a double click would take, unseen, whatever has just been dealt under the pointer.
+    co_await WhileAlive(DelayUnscaled(kDoubleClickTime));
     press_ = {};
     const std::optional<std::size_t> card = co_await press_.Wait();
     if (!card) break;

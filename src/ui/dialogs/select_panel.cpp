@@ -1,11 +1,14 @@
 #include "ui/dialogs/select_panel.hpp"
 
+#include "engine/scene/ui_manager.hpp"
 #include "ui/battle/shape_ui.hpp"
+#include "ui/dice/property_check_panel.hpp"
 
 namespace kalvor {
 
 Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
   Object().Set("answers", request.buttons);
+  Object().Set("underDice", UIManager::Instance().GetWindow<PropertyCheckPanel>() != nullptr);
   Part("dialogText").SetText(request.text);
   if (request.skill) ShapeUI::Of(Part("shape")).SetBlockShape(*request.skill);
   for (int i = 0; i < std::ssize(request.buttons); ++i) {

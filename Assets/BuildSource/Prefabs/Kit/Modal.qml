@@ -10,11 +10,18 @@ WindowLayout {
     property alias panelHeight: panel.height
     property alias panelVisible: panel.visible
     property alias padding: panel.padding
+    property real panelDrop: 0  // how far below the middle the panel stands
+    property alias veilColor: veil.color
     property bool closable: false
     readonly property alias chromeHeight: panel.chromeHeight
 
-    Veil { objectName: "veil" }
-    Panel { id: panel; objectName: "panel"; anchors.centerIn: parent; width: 1200; height: 760 }
+    Veil { id: veil; objectName: "veil" }
+    Panel {
+        id: panel
+        objectName: "panel"
+        anchors { centerIn: parent; verticalCenterOffset: modal.panelDrop }
+        width: 1200; height: 760
+    }
     CloseButton {
         objectName: modal.closable ? "close" : ""
         visible: modal.closable

@@ -12,6 +12,7 @@ Item {
         property int place
         property bool raised
         property bool hovered
+        readonly property bool covered: hand.pitch < 126 && place < hand.count - 1 && z === 0
         x: Math.round(hand.width - width - (hand.count - 1 - place) * hand.pitch)
         y: raised ? -28 : hand.enabled ? 0 : 24
         z: hovered ? 2 : raised ? 1 : 0

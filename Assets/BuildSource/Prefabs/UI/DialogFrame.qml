@@ -11,6 +11,7 @@ Modal {
     property alias side: side.data
     property var answers: []
     property bool speaking: false
+    property bool underDice: false  // stands at the foot of the screen, and dims nothing
 
     // Few short answers stand in a row; more make a menu of one or two columns.
     readonly property int longest: answers.reduce((most, answer) => Math.max(most, answer.length), 0)
@@ -23,6 +24,9 @@ Modal {
     panelWidth: 1160
     panelHeight: chromeHeight + textArea.height + 28 + list.height
     panelVisible: !speaking
+    panelDrop: underDice ? (1048 - panelHeight) / 2 : 0
+
+    Binding on veilColor { when: dialog.underDice; value: "transparent" }
 
     Item {
         id: textArea

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// The values stand high, where the message with the result leaves them in sight.
+// It stands high, so that the message with the result finds room under the dice.
 Modal {
     id: check
     property int diceCount: 0
@@ -9,6 +9,7 @@ Modal {
 
     panelWidth: 1040
     panelHeight: 860
+    panelDrop: -76
 
     Label {
         objectName: "currentValue"
