@@ -38,7 +38,8 @@ TEST_F(AutoplayTest, ASavedRunCanBePlayedToItsEndInAnotherProcess) {
   std::string saved;
   const RunReport played = autoplay.Play({.atWait = [&] { saved = Autoplay::SaveText(); }});
 
-  const RunReport resumed = autoplay.Resume({}, saved);
+  // Another process has another seed. The same one would hand out the ids of the saved skills again.
+  const RunReport resumed = autoplay.Resume({.seed = 2}, saved);
   EXPECT_EQ(resumed.hero, played.hero);
   EXPECT_THAT(resumed.errors, IsEmpty());
   EXPECT_EQ(resumed.stall, "");
