@@ -39,12 +39,22 @@ T ReadList(const JsonNode& node) {
   return list;
 }
 
+// The rules count up to these fields, or add them up, and trust them to be small.
+inline void RequireModest(const std::string& key, int value) {
+  constexpr int kMost = 1000;
+  if (value >= -kMost && value <= kMost) return;
+  if (key == "cnt" || key == "targetCnt" || key == "rare" || key == "star" || key == "cost")
+    throw ConfigFormatError(Format("expected -{0} to {0}, found {1}", kMost, value));
+}
+
 template <class T>
 T ReadField(const JsonNode& object, const std::string& key) {
   try {
     const auto member = object.find(key);
     if (member == object.end()) throw ConfigFormatError("missing");
-    return Deserialize<T>(*member);
+    T value = Deserialize<T>(*member);
+    if constexpr (std::is_same_v<T, int>) RequireModest(key, value);
+    return value;
   } catch (ConfigError& error) {
     error.InField(key);
     throw;

@@ -6,6 +6,7 @@
 #include "config/tables.hpp"
 #include "engine/core/json_fwd.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/core/text_assets.hpp"
 
 namespace kalvor {
@@ -89,16 +90,17 @@ GameBoard::Direction ReadDirection(const std::string& name) {
   return static_cast<GameBoard::Direction>(side - kSides);
 }
 
-std::vector<std::vector<Tile>> ReadColumns(const std::vector<std::vector<int>>& rows) {
+std::vector<std::vector<Tile>> ReadColumns(const std::vector<std::vector<double>>& rows) {
   if (rows.empty() || rows.front().empty()) throw BoardError("there are no tiles");
   std::vector<std::vector<Tile>> columns(rows.front().size());
-  for (const std::vector<int>& row : rows) {
+  for (const std::vector<double>& row : rows) {
     const std::size_t number = columns.front().size() + 1;
     if (row.size() != columns.size()) throw BoardError(Format("row {0} is not as long as row 1", number));
     for (std::size_t x = 0; x < row.size(); ++x) {
-      const cfg::Location* location = ConfigTables::Tables().TbLocation.GetOrDefault(row[x]);
+      const int id = ToInt(row[x]);
+      const cfg::Location* location = ConfigTables::Tables().TbLocation.GetOrDefault(id);
       if (!location) throw BoardError(Format("row {0} names the unknown location {1}", number, row[x]));
-      columns[x].push_back({.id = row[x], .type = location->Type});
+      columns[x].push_back({.id = id, .type = location->Type});
     }
   }
   return columns;
@@ -140,7 +142,7 @@ GameBoard GameBoard::Parse(std::string_view json) {
   try {
     const Json file = Json::parse(json);
     board.initialDirection = ReadDirection(file.value("initialDirection", "Right"));
-    board.tiles = ReadColumns(file.at("rows").get<std::vector<std::vector<int>>>());
+    board.tiles = ReadColumns(file.at("rows").get<std::vector<std::vector<double>>>());
   } catch (const Json::exception& error) {
     throw BoardError(error.what());
   }

@@ -168,6 +168,8 @@ int MapInstance::GetDistance(const LocationInstance& start, const LocationInstan
 
 LocationInstance* MapInstance::GetLocationInstanceAtDistance(const LocationInstance& start, int n, bool clockwise) {
   LocationInstance* cell = GetLocationInstance(start.Position);
+  // Whole laps change nothing.
+  if (n > Width * Height) n %= std::max(CountOf(GetValidLocations()), 1);
   for (int step = 0; step < n; ++step) {
     cell = GetLocationInstance(clockwise ? cell->ClockwiseLocation : cell->PreviousLocation);
   }

@@ -34,6 +34,24 @@ bool HasSize(const std::vector<std::vector<T>>& grid, int outer, int inner) {
   return CountOf(grid) == outer && std::ranges::all_of(grid, [&](const auto& line) { return CountOf(line) == inner; });
 }
 
+void RequireNumberAt(const Trigger& trigger, int index) { trigger.GetParamInt(index); }
+
+// The table tells which arguments are numbers where a kind has only one, or can be drawn as an affix.
+void CheckTriggers(const TriggerMap& triggers) {
+  for (const auto& [key, list] : triggers) {
+    const cfg::RoleTrigger* kind = ConfigTables::Tables().TbRoleTrigger.GetOrDefault(key);
+    if (!kind) continue;
+    for (const Trigger& trigger : list) {
+      if (kind->RandomRange.empty() && kind->ParamLength == 1) RequireNumberAt(trigger, 0);
+      for (int index = 0; const cfg::TriggerAttrRange& range : kind->RandomRange) {
+        trigger.GetParamString(index);
+        if (range.Type != "string") RequireNumberAt(trigger, index);
+        ++index;
+      }
+    }
+  }
+}
+
 void CheckBoard(const Dantian& board) {
   const BlockShape& shape = board.Xinfa->DantianShape();
   Require(board.Width == shape.Width() && board.Height == shape.Height() &&
@@ -54,7 +72,10 @@ void CheckBoard(const Dantian& board) {
 
 void CheckPossessions(const MapPlayer& role) {
   const cfg::Tables& tables = ConfigTables::Tables();
-  for (const SkillInstancePtr& skill : role.GetAllSkills()) skill->Data();
+  for (const SkillInstancePtr& skill : role.GetAllSkills()) {
+    skill->Data();
+    CheckTriggers(skill->Triggers);
+  }
   for (const std::string& key : role.ItemsKeys) tables.TbItem.Get(key);
   for (const auto& [key, count] : role.CardList) tables.TbCard.Get(key);
   for (const auto* pile : {&role.HandCards, &role.Deck, &role.DiscardPile}) {
@@ -67,7 +88,11 @@ void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
   Require(cell.Position == place, "It is out of place.");
   tables.TbLocation.Get(cell.LocationId);
   tables.TbLocation.Get(cell.OriginLocationId);
+  RequireRange("Level", cell.Level, -kLargestCount);
   if (cell.God) tables.TbGods.Get(cell.God->Key);
+  for (const LocationTriggerInstance& group : cell.TriggersMap) {
+    for (const Trigger& trigger : group.Triggers) RequireNumberAt(trigger, 0);
+  }
   std::vector<GridPos> links = cell.Neighbors;
   links.insert(links.end(), {cell.ClockwiseLocation, cell.PreviousLocation});
   for (const GridPos link : links) Require(map.GetLocationInstance(link) != nullptr, "It leads off the map.");
@@ -83,14 +108,29 @@ void CheckMap(MapInstance& map) {
   }
 }
 
+// Periods end, and the player gets his turn, only where the road comes back to the initial location.
+void CheckRoad(MapInstance& map, GridPos hero) {
+  const LocationInstance* cell = map.GetInitLocationInstance();
+  Require(cell != nullptr, "The map has no initial location.");
+  MapInstance::Cells unvisited = map.GetValidLocations();
+  while (!unvisited.empty()) {
+    const LocationInstance* next = map.GetLocationInstance(cell->ClockwiseLocation);
+    Require(std::erase(unvisited, next) == 1 && next->PreviousLocation == cell->Position, "The road is no ring.");
+    cell = next;
+  }
+  Require(cell == map.GetInitLocationInstance(), "The road is no ring.");
+  Require(map.IsValid(hero), "The hero stands off the road.");
+}
+
 void CheckRoles(GameRuntimeData& run) {
   const MapPlayerPtr hero = run.Zhujue();
   Require(hero && hero->IsPlayer(), "There is no hero.");
-  Require(run.CurrentPlayer() != nullptr, "CurrentPlayerId names nobody.");
+  Require(run.CurrentPlayer() == hero, "CurrentPlayerId does not name the hero.");
   for (const auto& [id, role] : run.Players) {
     RequireRange("A role's id", id, 0);
     Require(role->Id == id, "A role is listed under another's id.");
     Require(run.MapInstance.GetLocationInstance(role->CurrentLocation) != nullptr, "A role stands off the map.");
+    Require(role->PlayerType() != MapPlayer::Type::MapEnemy || !role->MapEnemyKey.empty(), "An enemy has no record.");
     CheckLoadedRole(*role);
   }
   for (const MapPlayerPtr& mate : run.TeamMates) CheckLoadedRole(*mate);
@@ -119,7 +159,11 @@ void CheckLoadedRole(MapPlayer& role) {
     RequireRange("PlayerTypeInt", role.PlayerTypeInt, 0, static_cast<int>(MapPlayer::Type::Other));
     RequireRange("Level", role.Level, -kLargestCount);
     RequireRange("Money", role.Money(), 0, kMaxInt);
+    for (const int count :
+         {role.MoveSteps, role.MoveRounds, role.TotalMoveSteps, role.TotalMoveRounds, role.LastMoveRound})
+      RequireRange("A count of its moves", count, -kLargestCount);
     role.MapEnemyData();
+    CheckTriggers(role.PersistentTriggersMap);
     CheckBoard(role.Dantian);
     CheckPossessions(role);
     // These look up every other key of the role, and read the triggers that each rebuild will read.
@@ -135,7 +179,13 @@ void CheckLoadedRun(GameRuntimeData& run) {
   RequireRange("CurrentXun", run.CurrentXun, 1);
   CheckMap(run.MapInstance);
   CheckRoles(run);
+  CheckRoad(run.MapInstance, run.Zhujue()->CurrentLocation);
   CheckCounters(run);
+  Check("The period's triggers", [&] {
+    for (const auto& [key, list] : run.CurrentXunTriggers) {
+      for (const Trigger& trigger : list) RequireNumberAt(trigger, 0);
+    }
+  });
   Check("The run's choices", [&] {
     for (const std::string& key : run.UnLockedSkillCardPackages) tables.TbSkillBag.Get(key);
     for (const auto& [key, finished] : run.InheritItems) tables.TbInheritItem.Get(key);

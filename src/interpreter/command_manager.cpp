@@ -1,11 +1,22 @@
 #include "interpreter/command_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/scope_exit.hpp"
 
 namespace kalvor {
 namespace {
 
 constexpr ILogger kLogger = LogManager::GetLogger("CommandManager");
+
+// A command runs on its caller's stack up to its first wait, so events that set each other off would overflow it.
+Task<bool> Start(const CommandFunc& command, CommandContext context, const CommandArgs& args) {
+  constexpr int kDeepest = 100;
+  static int depth = 0;
+  if (depth == kDeepest) args.Fail("events set each other off without end");
+  ++depth;
+  const ScopeExit returned([] { --depth; });
+  return command(std::move(context), args);
+}
 
 }  // namespace
 
@@ -28,7 +39,7 @@ Task<bool> CommandManager::ExecuteMethod(CommandContext context, std::string nam
   const CommandArgs args(std::move(name), std::move(argvs));
   if (observer_) observer_(args);
   try {
-    co_return co_await command->second(std::move(context), args);
+    co_return co_await Start(command->second, std::move(context), args);
   } catch (const std::exception& error) {
     EngineLog::Write(LogType::Exception, Format("Command {0} failed: {1}", args.Describe(), error.what()));
     throw;

@@ -30,6 +30,7 @@ Task<HeroChoice> AutoSetup::WaitSelectRole() {
   HeroSetup setup;
   HeroSetup::Introduce();
   const auto heroes = HeroSetup::Heroes();
+  if (heroes.empty()) throw std::runtime_error("The tables have no hero.");
   setup.ClickHero(options_.hero.empty() ? *heroes.at(options_.seed % heroes.size())
                                         : tables.TbSelectRole.Get(options_.hero));
   setup.OpenInheritTab();

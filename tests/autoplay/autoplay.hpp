@@ -60,6 +60,8 @@ struct RunReport {
 class Autoplay {
  public:
   Autoplay();
+  /// Plays other content than the shipped.
+  explicit Autoplay(std::shared_ptr<const cfg::Tables> tables) : tables_(std::move(tables)) {}
 
   const cfg::Tables& Tables() const { return *tables_; }
   static std::vector<std::string> CommandNames();

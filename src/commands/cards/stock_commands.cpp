@@ -1,5 +1,6 @@
 // The cards that a role owns: map cards in deck, hand and discard pile, and the card bag.
 #include "commands/cards/card_commands.hpp"
+#include "commands/repeat_count.hpp"
 #include "config/tables.hpp"
 #include "rules/map_card_logic.hpp"
 #include "rules/map_player_logic.hpp"
@@ -34,7 +35,7 @@ void DealAgain(const MapPlayerPtr& role) {
 /// (map card, count, whether the hand is shuffled in and dealt again)
 Task<bool> AddCardToDeck(CommandContext context, CommandArgs args) {
   if (!HasArguments(args, 3, args.Name())) co_return false;
-  const int count = args.Int(1);
+  const int count = RepeatCount(args, 1);
   const bool dealAgain = args.Bool(2);
   if (!HasUser(context, args.Name())) co_return false;
   if (!IsMapCard(args.Text(0))) co_return Fail(args.Name(), "卡牌不存在");

@@ -1,5 +1,6 @@
 // What the run and the cross-run record keep: settings, counters, the team, dice, levels and unlocks.
 #include "commands/general/general_commands.hpp"
+#include "commands/repeat_count.hpp"
 #include "commands/selectors.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
@@ -71,7 +72,7 @@ Task<bool> JoinTeam(CommandContext context, CommandArgs args) {
 
 /// (level). Raises the hero to that level.
 Task<bool> LevelUpReward(CommandContext, CommandArgs args) {
-  const int level = args.Int(0);
+  const int level = RepeatCount(args, 0);
   const MapPlayerPtr hero = Run().Zhujue();
   // The levels still waiting are counted back from the hero's own, so they go first.
   co_await MapGameManager::Instance().CheckPlayerLevelUp();

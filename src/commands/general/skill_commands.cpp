@@ -1,5 +1,6 @@
 // Skills, talents and triggers given to a role or taken from it.
 #include "commands/general/general_commands.hpp"
+#include "commands/repeat_count.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/map_player.hpp"
@@ -11,6 +12,8 @@ namespace kalvor::GeneralCommands {
 namespace {
 
 using TriggerGenerateLogic::kRandom;
+
+int TriggerCountOf(const CommandArgs& args) { return args.Has(2) ? RepeatCount(args, 2) : kRandom; }
 
 /// Null, which the generator logs, when the table has no such skill.
 SkillInstancePtr GenerateSkill(const MapPlayerPtr& role, const std::string& key, int star, int triggerCount) {
@@ -57,13 +60,13 @@ Task<bool> RemoveAllSkills(CommandContext context, CommandArgs) {
 
 /// (key, star, [trigger count])
 Task<bool> AddSkillWithTrigger(CommandContext context, CommandArgs args) {
-  if (!GiveSkill(context.SourcePlayer, args.Text(0), args.Int(1), args.IntOr(2, kRandom))) co_return false;
+  if (!GiveSkill(context.SourcePlayer, args.Text(0), args.Int(1), TriggerCountOf(args))) co_return false;
   co_return co_await AnnounceSkill(*context.SourcePlayer, args);
 }
 
 /// (keys "a|b|c" of which one is drawn, star, [trigger count])
 Task<bool> AddSkillSilent(CommandContext context, CommandArgs args) {
-  const int triggerCount = args.IntOr(2, kRandom);
+  const int triggerCount = TriggerCountOf(args);
   const std::string key = ToolsShared::GetRandomElement(Split(args.Text(0), '|'));
   co_return GiveSkill(context.SourcePlayer, key, args.Int(1), triggerCount);
 }

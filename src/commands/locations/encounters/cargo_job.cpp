@@ -58,8 +58,8 @@ Task<> HandOver(CommandContext context, SkillInstancePtr cargo) {
 
 Task<> SellCargo(CommandContext context, const Job& job, SkillInstancePtr cargo) {
   co_await HandOver(context, cargo);
-  const int money = job.money * cargo->GetSellPrice();
-  const int exp = job.exp * cargo->GetSellPrice();
+  const int money = SaturatingMul(job.money, cargo->GetSellPrice());
+  const int exp = SaturatingMul(job.exp, cargo->GetSellPrice());
   ChangeMoney(context.SourcePlayer, money);
   if (exp > 0) ChangeExp(context.SourcePlayer, exp);
   co_await Say(Format(exp > 0 ? "任务完成！获得{0}金钱和{1}经验" : "任务完成！获得{0}金钱", money, exp));

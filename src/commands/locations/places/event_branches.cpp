@@ -1,5 +1,6 @@
 #include "commands/locations/places.hpp"
 #include "commands/locations/script.hpp"
+#include "commands/repeat_count.hpp"
 #include "commands/selectors.hpp"
 #include "config/tables.hpp"
 #include "interpreter/command_manager.hpp"
@@ -35,7 +36,7 @@ Task<std::string> Check(MapPlayerPtr hero, CommandArgs args) {
   const RoleProperty attribute = EnumExtensions::ConvertToRoleProperty(args.Text(0));
   const std::string& onSuccess = args.Text(3);
   const std::string& onFailure = args.Text(4);
-  const bool succeeded = co_await GameWindows::ShowCheck(hero, attribute, args.Int(1), args.Int(2));
+  const bool succeeded = co_await GameWindows::ShowCheck(hero, attribute, RepeatCount(args, 1), args.Int(2));
   co_return succeeded ? onSuccess : onFailure;
 }
 
