@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "data/map_player.hpp"
 #include "run/map_game_manager.hpp"
 #include "support/screen/screen_player.hpp"
 
@@ -73,6 +74,8 @@ void MemoryOverRuns(benchmark::State& state) {
   int runs = 0;
   for (auto _ : state) {
     player.PlayUntil(ScreenPlayer::IsAtRest);
+    // Every other hero is made strong enough to see the ending.
+    if (runs % 2 == 0) MapGameManager::CurrentPlayer()->AdjustAttribute(RoleProperty::Bili, 1000);
     if (!player.PlayUntil(ScreenPlayer::IsAtTitle)) return state.SkipWithError("A run found no way on.");
     state.counters[Format("MB{0}", runs++)] = Megabytes("VmRSS:");
     state.counters["rounds"] += MapGameManager::CurrentRound();

@@ -6,6 +6,8 @@
 #include "app/wiring.hpp"
 #include "autoplay/auto_setup.hpp"
 #include "autoplay/invariants.hpp"
+#include "data/map_player.hpp"
+#include "data/skill_instance.hpp"
 #include "playthrough/monkey.hpp"
 #include "playthrough/playthrough.hpp"
 
@@ -18,6 +20,16 @@ std::vector<int> Seeds(int usualCount) {
   std::vector<int> seeds(FromEnvironment("KALVOR_SEEDS", usualCount));
   for (int seed = FromEnvironment("KALVOR_SEED", 1); int& each : seeds) each = seed++;
   return seeds;
+}
+
+// Takes a run to its late rounds, to the shops' dear goods and to the merging of skills.
+void Favour(MapPlayer& hero) {
+  hero.SetMoney(hero.Money() + 1000);
+  hero.AdjustAttribute(RoleProperty::Bili, 100);
+  hero.AdjustAttribute(RoleProperty::Gengu, 100);
+  if (hero.EquippedSkills.empty()) return;
+  const SkillInstancePtr skill = hero.EquippedSkills.back();
+  for (int copies = 0; copies < 2 && skill->Star < 3; ++copies) hero.AddSkill(skill->Key, skill->Star);
 }
 
 // The monkey alone would hardly get past the set-up, so he takes turns with a player who knows the way on.
@@ -54,6 +66,8 @@ class RandomInputInTheGame : public RandomInputTest, public testing::WithParamIn
  protected:
   RandomInputInTheGame() : RandomInputTest(GetParam()) {}
 
+  static bool IsVeteran() { return GetParam() % 2 == 0; }
+
   // The less a window has had of him, the likelier he is to turn to it.
   bool IsMonkeysTurn() {
     if (ScreenPlayer::IsAtRest()) return monkey.OneIn(2);
@@ -68,6 +82,7 @@ class RandomInputInTheGame : public RandomInputTest, public testing::WithParamIn
     if (!ScreenPlayer::IsAtRest()) return player.Act();
 
     EXPECT_THAT(BrokenInvariants(MapGameManager::GameData()), testing::IsEmpty());
+    if (IsVeteran() && monkey.OneIn(4)) Favour(*MapGameManager::CurrentPlayer());
     if (monkey.OneIn(2)) return player.Act();
     player.UseMenu("save");
     EXPECT_TRUE(screen.ShowsText("保存成功"));
@@ -78,7 +93,7 @@ class RandomInputInTheGame : public RandomInputTest, public testing::WithParamIn
 
 TEST_P(RandomInputInTheGame, BreaksNothingAndLeavesAWayOn) {
   OpenTitle(screen);
-  if (GetParam() % 2 == 0) UnlockEverything();
+  if (IsVeteran()) UnlockEverything();
   int furthest = 0;
   while (GoesOn(1200)) {
     const auto hasGotOn = [from = ScreenPlayer::Progress()] { return ScreenPlayer::Progress() != from; };

@@ -1,31 +1,39 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QColor>
+#include <QQuickItem>
 #include <functional>
+
+class QPainter;
 
 namespace kalvor {
 
 // An item painted by C++ into a texture as sharp as the screen. It is painted again only when it changes size or
 // `update()` is called, so moving or fading it is cheap. In a layout: `Painted { objectName: … }`.
-class Painted : public QQuickPaintedItem {
+// Qt's own painted item would do, but that its software renderer keeps every picture twice.
+class Painted : public QQuickItem {
   Q_OBJECT
   // For one that covers its whole area: nothing beneath it is drawn, and it need not be blended.
-  Q_PROPERTY(bool opaque READ opaquePainting WRITE setOpaquePainting)
+  Q_PROPERTY(bool opaque MEMBER opaque_ NOTIFY opaqueChanged)
 
  public:
   using Painter = std::function<void(QPainter&, QSizeF)>;
 
   explicit Painted(QQuickItem* parent = nullptr);
   void SetPainter(Painter painter);
-  void paint(QPainter* painter) override;
+
+ Q_SIGNALS:
+  void opaqueChanged();
 
  protected:
+  virtual void Paint(QPainter& painter);
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
-  void FitTexture();
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
   Painter painter_;
+  bool opaque_ = false;
 };
 
 // A plaque with cut corners, an outline and a fine line inside it.
@@ -38,12 +46,13 @@ class Plate : public Painted {
 
  public:
   explicit Plate(QQuickItem* parent = nullptr);
-  void paint(QPainter* painter) override;
 
  Q_SIGNALS:
   void changed();
 
  private:
+  void Paint(QPainter& painter) override;
+
   QColor color_ = Qt::transparent;
   QColor lineColor_ = Qt::transparent;
   QColor inlayColor_ = Qt::transparent;
@@ -62,12 +71,13 @@ class Picture : public Painted {
   Q_ENUM(FillMode)
 
   explicit Picture(QQuickItem* parent = nullptr);
-  void paint(QPainter* painter) override;
 
  Q_SIGNALS:
   void changed();
 
  private:
+  void Paint(QPainter& painter) override;
+
   QString address_;
   FillMode fillMode_ = Fit;
   bool mirror_ = false;

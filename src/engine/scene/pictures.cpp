@@ -15,7 +15,8 @@
 namespace kalvor::Pictures {
 namespace {
 
-constexpr qsizetype kCacheBytes = 96 << 20;
+// Room for the three backdrops of battle at 1920×1080, and for the small pictures of a window or two.
+constexpr qsizetype kCacheBytes = 40 << 20;
 
 struct Library {
   std::vector<std::function<Drawing(const std::string&)>> fallbacks;
@@ -36,8 +37,12 @@ Drawing LoadFile(const std::string& address) {
   const QString file = QString::fromStdString(AssetPath(address));
   const QString vector = file.endsWith(".png") ? file.chopped(4) + ".svg" : file;
   if (vector.endsWith(".svg") && QFile::exists(vector)) {
-    const auto svg = std::make_shared<QSvgRenderer>(vector);
-    return {svg->defaultSize(), [svg](QPainter& painter, const QRectF& target) { svg->render(&painter, target); }};
+    // A backdrop's paths take as much memory as its pixels, so they are kept only up to their first drawing.
+    auto unused = std::make_shared<QSvgRenderer>(vector);
+    const QSizeF size = unused->defaultSize();
+    return {size, [vector, unused](QPainter& painter, const QRectF& target) mutable {
+              (unused ? std::exchange(unused, nullptr) : std::make_shared<QSvgRenderer>(vector))->render(&painter, target);
+            }};
   }
   const QImage image(file);
   return {image.size(), [image](QPainter& painter, const QRectF& target) { painter.drawImage(target, image); }};

@@ -1,6 +1,9 @@
 #include "ui/battle/xinfa_board_widget.hpp"
 
+#include <algorithm>
+
 #include "data/game_event_id.hpp"
+#include "data/map_player.hpp"
 #include "engine/core/audio_manager.hpp"
 #include "engine/scene/ui_extension.hpp"
 #include "rules/map_player_logic.hpp"
@@ -18,6 +21,11 @@ void XinfaBoardWidget::OnSpawn() {
   workbench_->EnableHoverHints();
   workbench_->EnableCompanionRow();
   UIExtension::BindButton(Part("clearSkillsButton"), [this] { Reset(); });
+}
+
+// The hero walks on behind the open panel, and may gain or lose skills on the way.
+void XinfaBoardWidget::Update() {
+  if (shownSkills_ && !std::ranges::is_permutation(*shownSkills_, workbench_->Editor().Player()->GetAllSkills())) Refresh();
 }
 
 void XinfaBoardWidget::Bind(MapPlayerPtr player) {
@@ -38,6 +46,7 @@ void XinfaBoardWidget::Refresh() {
 }
 
 void XinfaBoardWidget::RefreshBesideBoard() {
+  shownSkills_ = workbench_->Editor().Player()->GetAllSkills();
   RefreshSkillsUI();
   workbench_->RefreshEquippedSkillList();
   RefreshBallInfoList();

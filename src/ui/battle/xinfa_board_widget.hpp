@@ -15,6 +15,7 @@ class XinfaBoardWidget : public UIWindowWidget {
 
  protected:
   void OnSpawn() override;
+  void Update() override;
 
  private:
   void RefreshBesideBoard();
@@ -23,6 +24,7 @@ class XinfaBoardWidget : public UIWindowWidget {
   Task<> MergeSkills();
 
   BoardWorkbench* workbench_ = nullptr;
+  std::optional<std::vector<SkillInstancePtr>> shownSkills_;
 };
 
 }  // namespace kalvor

@@ -46,6 +46,17 @@ std::optional<SetSkillInfo> BestPlacement() {
   return best;
 }
 
+// A shape is held by its middle cell. One of an even length has another middle once it is turned about that cell.
+GridPos CellUnderPointer(const SetSkillInfo& placement) {
+  BlockShape shape = placement.skill->Shape();
+  GridPos held{shape.GetCenterPos().row, shape.GetCenterPos().column};
+  for (int turn = 0; turn < placement.direction; ++turn) {
+    held = {held.y, shape.Height() - 1 - held.x};
+    shape = shape.Rotate(1);
+  }
+  return placement.pos + held + -GridPos{shape.GetCenterPos().row, shape.GetCenterPos().column};
+}
+
 }  // namespace
 
 void OpenTitle(Screen& screen) {
@@ -229,7 +240,7 @@ bool ScreenPlayer::PlaceASkill() {
   if (!best) return false;
   const std::vector<SkillInstancePtr>& bag = MapGameManager::CurrentPlayer()->Skills;
   const auto index = std::ranges::find(bag, best->skill) - bag.begin();
-  Carry(window_["skillContainer"].Children().at(index), best->pos, best->direction);
+  Carry(window_["skillContainer"].Children().at(index), CellUnderPointer(*best), best->direction);
   return true;
 }
 

@@ -25,6 +25,16 @@ struct Hud : UIWindow {
 
 using RolePanelsTest = BoardScreenTest;
 
+TEST_F(RolePanelsTest, TheOpenSheetFollowsWhatTheRoadGivesAndTakes) {
+  const auto palm = Equip("迅掌");
+  OpenSheet();
+  const auto blade = Give("单刀斩法");
+  hero->RemoveSkill(palm);
+  StepFrames();
+  Drag(Card(0), Cell(1, 2));
+  EXPECT_EQ(CellsOf(blade), "1,1 1,2 1,3");
+}
+
 TEST_F(RolePanelsTest, TheFirstBattleIsIntroducedAndStartsOnlyWithASkillOnTheBoard) {
   for (const char* key : {"单刀斩法", "青蛇掌", "迅掌"}) Give(key);
   const MapPlayerPtr enemy = MapPlayerFactory::CreateMapPlayer("土匪", {}, MapPlayer::Type::Other, 1);
