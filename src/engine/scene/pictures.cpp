@@ -40,9 +40,10 @@ Drawing LoadFile(const std::string& address) {
     // A backdrop's paths take as much memory as its pixels, so they are kept only up to their first drawing.
     auto unused = std::make_shared<QSvgRenderer>(vector);
     const QSizeF size = unused->defaultSize();
-    return {size, [vector, unused](QPainter& painter, const QRectF& target) mutable {
-              (unused ? std::exchange(unused, nullptr) : std::make_shared<QSvgRenderer>(vector))->render(&painter, target);
-            }};
+    return {
+        size, [vector, unused](QPainter& painter, const QRectF& target) mutable {
+          (unused ? std::exchange(unused, nullptr) : std::make_shared<QSvgRenderer>(vector))->render(&painter, target);
+        }};
   }
   const QImage image(file);
   return {image.size(), [image](QPainter& painter, const QRectF& target) { painter.drawImage(target, image); }};

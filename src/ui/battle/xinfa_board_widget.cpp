@@ -25,7 +25,8 @@ void XinfaBoardWidget::OnSpawn() {
 
 // The hero walks on behind the open panel, and may gain or lose skills on the way.
 void XinfaBoardWidget::Update() {
-  if (shownSkills_ && !std::ranges::is_permutation(*shownSkills_, workbench_->Editor().Player()->GetAllSkills())) Refresh();
+  if (shownSkills_ && !std::ranges::is_permutation(*shownSkills_, workbench_->Editor().Player()->GetAllSkills()))
+    Refresh();
 }
 
 void XinfaBoardWidget::Bind(MapPlayerPtr player) {
