@@ -86,8 +86,10 @@ void CheckPossessions(const MapPlayer& role) {
 void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
   const cfg::Tables& tables = ConfigTables::Tables();
   Require(cell.Position == place, "It is out of place.");
-  tables.TbLocation.Get(cell.LocationId);
-  tables.TbLocation.Get(cell.OriginLocationId);
+  const LocationType now = tables.TbLocation.Get(cell.LocationId).Type;
+  const LocationType origin = tables.TbLocation.Get(cell.OriginLocationId).Type;
+  for (const LocationType fixed : {LocationType::Locked, LocationType::InitialLocation})
+    Require((now == fixed) == (origin == fixed), "The next settlement would change the course of the road here.");
   RequireRange("Level", cell.Level, -kLargestCount);
   if (cell.God) tables.TbGods.Get(cell.God->Key);
   for (const LocationTriggerInstance& group : cell.TriggersMap) {

@@ -13,7 +13,8 @@ MapPlayerPtr MakeSwordsman(const LocationInstance& lair) {
 
 Task<> Raze(MapPlayerPtr hero, LocationInstance& lair) {
   LogChoice(*hero, "捣毁");
-  lair.LocationId = kEmptyLandId;
+  // Content may stage this fight anywhere, but without its initial location the road would never see a settlement.
+  if (lair.LocationType() != LocationType::InitialLocation) lair.LocationId = kEmptyLandId;
   lair.Owner.clear();
   ChangeMoney(hero, 500);
   co_await Game().MapGameUI().RefreshLocation(&lair);
