@@ -141,8 +141,6 @@ void RogueLikeManager::PlayerLevelUp() {
     report += Format("{0}:{1} -> {2}\n", rule.word, before, grown);
   }
   Player->InitTriggers();
-  // No battle leaves him wounded, so the health he has gained must not show as a wound either.
-  Player->Health = Player->MaxHealth();
   UITools::ShowInfoAsync(report).Forget();
 }
 

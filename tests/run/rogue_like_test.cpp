@@ -83,7 +83,7 @@ TEST_F(RogueLikeTest, AWinRewardsAndGrowsTheLaddersOwnPlayer) {
   AddBonus("正好", 5, 5);
   Start();
   ladder.Player->AddTriggerMap(Trigger("臂力成长加成", "0.25"));
-  const int heroMoney = hero->Money(), playerMoney = ladder.Player->Money();
+  const int heroMoney = hero->Money(), playerMoney = ladder.Player->Money(), health = ladder.Player->Health;
   windows.otherwise = [](const std::vector<BonusCard>& cards) {
     EXPECT_EQ(cards.size(), 2u);
     return 0;
@@ -93,7 +93,8 @@ TEST_F(RogueLikeTest, AWinRewardsAndGrowsTheLaddersOwnPlayer) {
   EXPECT_EQ(hero->Money(), heroMoney);
   EXPECT_THAT(dialogs.Last().text, testing::StartsWith("你升级了，当前等级:5\n臂力:10 -> 18\n身法:"));
   EXPECT_EQ(ladder.Player->Level, 1);
-  EXPECT_EQ(ladder.Player->Health, ladder.Player->MaxHealth());
+  EXPECT_GT(ladder.Player->MaxHealth(), health);
+  EXPECT_NEAR(ladder.Player->Health, health, 1);  // As on the map, growth does not heal; truncation may cost a point.
 }
 
 TEST_F(RogueLikeTest, TheLayersTeamIsFoughtAndOnlyAWinGoesUp) {
