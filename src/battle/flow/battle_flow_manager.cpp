@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/battle_role.hpp"
+#include "battle/last_battle.hpp"
 #include "battle/terms.hpp"
 #include "engine/core/random.hpp"
 
@@ -68,6 +69,7 @@ Task<int> BattleFlowManager::CalculateWhole(BattleTriggerCalculateTiming timing,
 }
 
 void BattleFlowManager::InitBattle(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI) {
+  SaveLastBattle(playerTeam, enemyTeam);
   FieldTeams(std::move(playerTeam), std::move(enemyTeam), battleUI);
 }
 
