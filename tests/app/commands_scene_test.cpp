@@ -41,7 +41,7 @@ class CommandsSceneTest : public ShippedScreenTest {
 };
 
 TEST_F(CommandsSceneTest, ACommandIsRunAndRememberedAndTheRunIsSavedAndLoaded) {
-  Screenshot("Commands-title");
+  Screenshot("StartTestPanel");
   Click("load");
   EXPECT_TRUE(ShowsText("没有可用的存档"));
   ClickText("确认");

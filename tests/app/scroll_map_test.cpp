@@ -147,11 +147,11 @@ TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   Click("buildButton");
   ScriptedWindows::EquipWhatFits(Hero());
   Click("backButton");
-  Screenshot("ScrollMapBattle-ready");
+  Screenshot("ScrollMapBattleUI-ready");
   Click("startBattle");
   StepUntil([&] { return Shows("skillMessage") && Find("leftRoleInfo/skillSequence").Text().starts_with("※"); });
   Step(0.42);
-  ScreenshotEveryShape("ScrollMapBattle");
+  ScreenshotEveryShape("ScrollMapBattleUI");
 
   AttendUntil([&] { return Map().HasControl(); }, 300);
   Step(0.6);
