@@ -69,7 +69,7 @@ int BattleLoop::SlotOf(const BattleRole& role) const {
 
 std::vector<BattleRole*> BattleLoop::FieldedFighters() const {
   std::vector<BattleRole*> fighters;
-  fighters.reserve(2 * kFieldSlots);
+  fighters.reserve(PlayersInField.size() + EnemysInField.size());
   for (const BattleField* side : {&PlayersInField, &EnemysInField}) {
     for (const BattleRolePtr& fighter : *side) {
       if (fighter) fighters.push_back(fighter.get());

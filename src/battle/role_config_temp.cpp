@@ -5,6 +5,7 @@
 #include "config/tables.hpp"
 #include "data/map_player.hpp"
 #include "data/skill_instance.hpp"
+#include "engine/core/transform.hpp"
 
 namespace kalvor {
 namespace {
@@ -50,9 +51,7 @@ void RoleConfigTemp::LoadExcelData() {
 }
 
 std::vector<MapPlayerPtr> ToMapPlayers(const std::vector<RoleConfigTemp>& configs) {
-  std::vector<MapPlayerPtr> roles;
-  for (const RoleConfigTemp& config : configs) roles.push_back(config.ToMapPlayer());
-  return roles;
+  return Transform(configs, &RoleConfigTemp::ToMapPlayer);
 }
 
 void to_json(Json& json, const RoleConfigTemp& config) {

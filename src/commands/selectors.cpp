@@ -5,6 +5,7 @@
 #include "data/game_runtime_data.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "interpreter/condition_manager.hpp"
 
 namespace kalvor {
@@ -24,8 +25,7 @@ Task<> SelectSkillReward(MapPlayerPtr player, int count) {
 
   for (int pick = 0; pick < count; ++pick) {
     const auto offered = ToolsShared::GetRandomElementListInList(pool, kSkillsOffered);
-    std::vector<std::string> names;
-    for (const cfg::Skill* skill : offered) names.push_back(skill->Name);
+    const auto names = Transform(offered, &cfg::Skill::Name);
     const cfg::Skill* chosen = offered.at(co_await UITools::ShowSelectionsAsync("请选择一个技能", names));
     player->AddSkill(chosen->Key, 1);
     co_await UITools::ShowMessageAsync("你获得了技能：" + chosen->Name + "1星");

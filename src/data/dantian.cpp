@@ -51,10 +51,10 @@ void AddOnce(std::vector<T>& list, const T& item) {
 }
 
 // The skill whose cells stand for `skill` when its neighbours are asked for.
-const SkillInstance& StandIn(const SkillInstance& skill, const MapPlayer* owner) {
-  if (!owner || skill.Data().OriginSkill != "小狗出击！") return skill;
+const SkillInstance* StandIn(const SkillInstance* skill, const MapPlayer* owner) {
+  if (!owner || skill->Data().OriginSkill != "小狗出击！") return skill;
   for (const SkillInstancePtr& equipped : owner->EquippedSkills) {
-    if (equipped->Data().OriginSkill == "小狗跟随") return *equipped;
+    if (equipped->Data().OriginSkill == "小狗跟随") return equipped.get();
   }
   return skill;
 }
@@ -329,7 +329,7 @@ Dantian::Blocks Dantian::GetLockedBlockAroundActivate() const {
 }
 
 Dantian::Blocks Dantian::GetSkillAroundBlocks(const SkillInstance& skill) const {
-  const SkillInstance& centre = StandIn(skill, Owner);
+  const SkillInstance& centre = *StandIn(&skill, Owner);
   Blocks around;
   for (const auto* own : GetSkillBlocks(centre)) {
     for (const auto* next : GetRoundBlocks(*own)) {

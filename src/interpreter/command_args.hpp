@@ -30,7 +30,7 @@ class CommandArgs {
   bool Bool(int index) const;
 
   /// For trailing arguments that content may leave out. One that is there must still be well-formed.
-  std::string TextOr(int index, std::string fallback) const { return Has(index) ? Text(index) : std::move(fallback); }
+  std::string TextOr(int index, const std::string& fallback) const { return Has(index) ? Text(index) : fallback; }
   int IntOr(int index, int fallback) const { return Has(index) ? Int(index) : fallback; }
 
   const std::vector<std::string>& All() const { return values_; }

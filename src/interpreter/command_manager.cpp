@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scope_exit.hpp"
+#include "engine/core/transform.hpp"
 
 namespace kalvor {
 namespace {
@@ -25,9 +26,7 @@ void CommandManager::Register(std::initializer_list<GameCommand> commands) {
 }
 
 std::vector<std::string> CommandManager::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, command] : commands_) names.push_back(name);
-  return names;
+  return Transform(commands_, [](const auto& command) { return command.first; });
 }
 
 Task<bool> CommandManager::ExecuteMethod(CommandContext context, std::string name, std::vector<std::string> argvs) {

@@ -14,7 +14,7 @@ std::optional<std::string> FilePreferences::Get(std::string_view key) const {
 }
 
 void FilePreferences::Set(std::string_view key, std::string_view value) {
-  settings_.setValue(key, QString::fromUtf8(value.data(), std::ssize(value)));
+  settings_.setValue(key, QString::fromUtf8(QByteArrayView(value)));
 }
 
 void FilePreferences::Flush() {

@@ -53,6 +53,7 @@ void FeishuLogListener::Append(const LogMessage& message) const {
     FileDescriptor(DayFile(time), O_WRONLY | O_CREAT | O_APPEND).WriteAll(entry);
   } catch (const std::system_error&) {
     // The line is dropped: there is nowhere left to report it, and logging must never stop the game.
+    return;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace kalvor {
 namespace {
@@ -41,11 +42,11 @@ std::string ZipOneFile(const std::string& name, std::string_view content) {
 
   Source entry = MakeSource(content);
   Require(zip_file_add(archive.get(), name.c_str(), entry.get(), ZIP_FL_ENC_UTF_8) == 0);
-  (void)entry.release();
+  std::ignore = entry.release();
   Require(zip_set_file_compression(archive.get(), 0, ZIP_CM_DEFLATE, 0) == 0);
 
   Require(zip_close(archive.get()) == 0);
-  (void)archive.release();
+  std::ignore = archive.release();
   return ReadAll(output.get());
 }
 

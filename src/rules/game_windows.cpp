@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/process_state.hpp"
 #include "engine/core/scope_exit.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/models/battle_preparation.hpp"
 #include "rules/models/battle_session.hpp"
 #include "rules/models/board_expansion.hpp"
@@ -27,8 +28,7 @@ IGameWindows& Windows() {
 
 template <class Item>
 Task<Item> ChooseItem(std::string title, std::vector<Item> items, auto describe) {
-  std::vector<BonusCard> cards;
-  for (const Item& item : items) cards.push_back(describe(*item));
+  std::vector<BonusCard> cards = Transform(items, [&](const Item& item) { return describe(*item); });
   const std::optional<std::size_t> picked = co_await Windows().ShowItemChoice(std::move(title), std::move(cards));
   co_return picked ? items.at(*picked) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "interpreter/condition_manager.hpp"
 
 namespace kalvor::TriggerGenerateLogic {
@@ -91,8 +92,8 @@ std::vector<Trigger> DrawTriggers(const SkillInstance& skill, int count, int for
       LogUtils::LogError("技能：{0}生成词条{1}随机参数和词条参数长度不匹配", skill.Key, kind.Key);
       continue;
     }
-    std::vector<std::string> arguments;
-    for (const auto& range : kind.RandomRange) arguments.push_back(DrawArgument(range, multiplier, forceValueRate));
+    const auto arguments =
+        Transform(kind.RandomRange, [&](const auto& range) { return DrawArgument(range, multiplier, forceValueRate); });
     triggers.emplace_back(kind.Key, Join(arguments, ","));
   }
   return triggers;

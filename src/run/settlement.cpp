@@ -14,7 +14,8 @@ constexpr float kInterestRate = 0.3f;
 // Says whether the stay is over. Those who must be fought stay until they are beaten.
 bool CountDownStay(MapPlayer& role) {
   if (role.PlayerType() != MapPlayer::Type::MapEnemy || role.NeedsBattle()) return false;
-  return role.EnemyStayXun < 1 || --role.EnemyStayXun == 0;
+  if (role.EnemyStayXun < 1) return true;
+  return --role.EnemyStayXun == 0;
 }
 
 void AgeCell(LocationInstance& cell) {

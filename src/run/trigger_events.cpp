@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/tables.hpp"
+#include "engine/core/transform.hpp"
 #include "interpreter/command_manager.hpp"
 #include "interpreter/condition_manager.hpp"
 #include "interpreter/story_manager.hpp"
@@ -40,9 +41,7 @@ Task<> Inherit(MapPlayerPtr hero, const cfg::InheritItem& item) {
     co_return;
   }
   LogUtils::LogError("目前只实现了获取所有，其他的没实现功能！");
-  std::vector<const cfg::BonusContainer*> containers;
-  for (const cfg::BonusContainer& container : item.Container) containers.push_back(&container);
-  for (const auto* bonus : BonusLogic::DrawEntries(containers, 1))
+  for (const auto* bonus : BonusLogic::DrawEntries(AddressesOf(item.Container), 1))
     co_await BonusLogic::AddBonusItemEffect(hero, *bonus);
 }
 

@@ -4,6 +4,7 @@
 #include "commands/cards/card_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/map_player_logic.hpp"
 #include "run/map_game_manager.hpp"
 
@@ -70,8 +71,7 @@ Task<bool> UseZhongJianYiJuCard(HeldCard card) {
 /// Nothing when there is nowhere to go.
 Task<std::optional<GridPos>> AskWhereTo(std::vector<GridPos> positions) {
   if (positions.empty()) co_return std::nullopt;
-  std::vector<std::string> labels;
-  for (const GridPos position : positions) labels.push_back(Format("{0},{1}", position.x, position.y));
+  const auto labels = Transform(positions, [](GridPos at) { return Format("{0},{1}", at.x, at.y); });
   co_return positions.at(co_await UITools::ShowSelectionsAsync("选择移动位置", labels));
 }
 

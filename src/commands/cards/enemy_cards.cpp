@@ -4,6 +4,7 @@
 #include "data/dialogs.hpp"
 #include "data/map_player_factory.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/battle_result_logic.hpp"
 #include "rules/map_player_logic.hpp"
 #include "run/map_game_manager.hpp"
@@ -85,8 +86,7 @@ Task<bool> UseCuoLuanCard(CommandContext context, CommandArgs) {
   if (!enemy || enemy->PlayerType() != MapPlayer::Type::MapEnemy) co_return co_await RefuseAloud("该角色不是敌人");
 
   std::vector<RoleProperty> attributes(std::begin(kAttributes), std::end(kAttributes));
-  std::vector<std::string> words;
-  for (const RoleProperty attribute : attributes) words.push_back(MapPlayer::GetAttrString(attribute));
+  std::vector<std::string> words = Transform(attributes, &MapPlayer::GetAttrString);
   const RoleProperty from = attributes.at(co_await UITools::ShowSelectionsAsync("选择属性", words));
   std::erase(attributes, from);
   const RoleProperty to = ToolsShared::GetRandomElement(attributes);

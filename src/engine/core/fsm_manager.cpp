@@ -1,13 +1,12 @@
 #include "engine/core/fsm_manager.hpp"
 
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 
 namespace kalvor {
 
 std::vector<FsmBase*> FsmManager::GetAllFsms() const {
-  std::vector<FsmBase*> all;
-  for (const auto& machine : machines_) all.push_back(machine.get());
-  return all;
+  return Transform(machines_, [](const auto& machine) { return machine.get(); });
 }
 
 FsmBase* FsmManager::GetFsm(std::type_index ownerType, const std::string& name) const {

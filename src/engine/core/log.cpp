@@ -28,7 +28,7 @@ std::string_view LogTypeName(LogType type) {
 
 void EngineLog::PrintProblem(const LogMessage& message) {
   if (message.type == LogType::Log) return;
-  std::fprintf(stderr, "[%s] %s\n", LogTypeName(message.type).data(), message.text.c_str());
+  std::fputs(Format("[{0}] {1}\n", LogTypeName(message.type), message.text).c_str(), stderr);
 }
 
 void EngineLog::Write(LogType type, std::string text, std::string stackTrace) {

@@ -16,7 +16,9 @@ class Trackable {
  protected:
   Trackable() = default;
   Trackable(const Trackable&) {}
-  Trackable& operator=(const Trackable&) { return *this; }
+  Trackable& operator=(const Trackable&) {
+    return *this;
+  }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
   ~Trackable() = default;
 
   /// Cuts every callback registered so far, for an object that is done before it is deleted.

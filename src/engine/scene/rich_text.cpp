@@ -44,7 +44,7 @@ std::optional<Rgb> ParseColour(std::string_view word) {
   if (!value) return std::nullopt;
   switch (word.size() - 1) {
     case 3: return ((*value & 0xF00) << 8 | (*value & 0xF0) << 4 | (*value & 0xF)) * 0x11;
-    case 6: return *value;
+    case 6: return value;
     case 8: return *value >> 8;
     default: return std::nullopt;
   }

@@ -128,7 +128,7 @@ class SceneObject {
   void Attach(Component& component) const;
 
  private:
-  static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+  static QString ToQString(std::string_view text) { return QString::fromUtf8(QByteArrayView(text)); }
   static QStringList ToQStringList(const std::vector<std::string>& texts);
   SceneObject Write(const char* property, const QVariant& value) const;
 

@@ -14,7 +14,7 @@ constexpr int kOrdersPerStack = 1000;
 
 SceneObject InstantiateLayout(std::string_view typeName, std::string_view layout) {
   const std::string address = ResourceLoader::UITemplateAddress(layout);
-  const SceneObject object = ResourceLoader::CreateAssetInstance(address, UIManager::Root()).SetName(layout);
+  SceneObject object = ResourceLoader::CreateAssetInstance(address, UIManager::Root()).SetName(layout);
   if (!object) {
     LogUtils::LogError("Can not load the layout {0} from {1}", layout, address);
     return {};

@@ -62,7 +62,7 @@ IScrollMapRoleView& ScrollMapHud::CreateRoleView(std::string_view avatar) const 
 }
 
 Task<> ScrollMapHud::InitPlayer(std::vector<MapPlayerPtr> players) {
-  const MapPlayerPtr hero = players.at(0);
+  const MapPlayerPtr& hero = players.at(0);
   roleInfo_->BindPlayer(hero);
   hand_->RefreshCardInfo(*hero);
   IScrollMapRoleView& view = CreateRoleView(kScrollMapHeroAvatar);

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_clock.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/scene/input.hpp"
 #include "map_view/hud/hint_panel.hpp"
 #include "map_view/tile_map/binders.hpp"
@@ -35,7 +36,8 @@ void MapPointer::Update() {
   if (Input::Touches().size() == 1)
     if (HintBinder* binder = BinderUnderPointer()) return binder->OnTouch();
 
-  if ((sinceCheck_ += GameClock::DeltaTime()) < checkInterval) return;
+  sinceCheck_ += GameClock::DeltaTime();
+  if (sinceCheck_ < checkInterval) return;
   sinceCheck_ = 0;
   CheckMouseOverTile();
   if (!Input::IsTouch()) CheckMouseOverObject();
@@ -45,8 +47,7 @@ void MapPointer::CheckMouseOverTile() {
   const LocationInstance* location = LocationUnderPointer();
   const int tile = location ? location->LocationInstanceId : -1;
   if (std::exchange(lastHoveredTile_, tile) == tile || !location || location->TriggersMap.empty()) return;
-  std::vector<std::string> keys;
-  for (const LocationTriggerInstance& trigger : location->TriggersMap) keys.push_back(trigger.Key);
+  const auto keys = Transform(location->TriggersMap, &LocationTriggerInstance::Key);
   HintPanel::Send(location->Location().Name, Join(keys, "\n"));
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/core/transform.hpp"
 #include "map_view/tile_map/binders.hpp"
 #include "map_view/tile_map/tile_map.hpp"
 #include "run/map_game_manager.hpp"
@@ -41,8 +42,7 @@ void Town::Build() {
   MapInstance& map = MapGameManager::MapInstance();
   std::vector<LocationInstance*> locations = map.GetValidLocations();
   std::ranges::sort(locations, {}, ClaimOrder);
-  std::vector<GridPos> taken;
-  for (const LocationInstance* location : locations) taken.push_back(location->Position);
+  std::vector<GridPos> taken = Transform(locations, &LocationInstance::Position);
   for (const LocationInstance* location : locations) {
     AddSign(*location);
     AddArrow(*location, MapGameManager::CurrentPlayer()->IsClockwise);

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/bonus/bonus_kinds.hpp"
 #include "rules/eligible_rows.hpp"
 
@@ -140,9 +141,7 @@ std::vector<const cfg::BonusSelectItem*> DrawEntries(const std::vector<const cfg
 }
 
 const cfg::BonusSelectItem* RandomOneBonus(const cfg::BonusCollection& collection) {
-  std::vector<const cfg::BonusContainer*> containers;
-  for (const cfg::BonusContainer& container : collection.Container) containers.push_back(&container);
-  const auto drawn = DrawEntries(containers, 1);
+  const auto drawn = DrawEntries(AddressesOf(collection.Container), 1);
   return drawn.empty() ? nullptr : drawn.front();
 }
 

@@ -6,6 +6,7 @@
 #include "data/trigger_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/core/transform.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/bonus/bonus_kinds.hpp"
 #include "rules/game_windows.hpp"
@@ -145,10 +146,9 @@ class MultiAttributeBonus final : public BaseBonus {
   }
 
   BonusCard Describe() const override {
-    std::vector<std::string> lines;
-    for (const AttributeChange& change : changes_) {
-      lines.push_back(Format(change.value > 0 ? "{0}+{1}" : "{0}{1}", change.word, change.value));
-    }
+    const auto lines = Transform(changes_, [](const AttributeChange& change) {
+      return Format(change.value > 0 ? "{0}+{1}" : "{0}{1}", change.word, change.value);
+    });
     return {.description = Join(lines, "\n")};
   }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/battle_team_logic.hpp"
 #include "rules/bonus/bonus_kinds.hpp"
 #include "rules/trigger_generate_logic.hpp"
@@ -132,8 +133,8 @@ class TeamMateBonus final : public BaseBonus {
 };
 
 std::string XinfaText(const cfg::Xinfa& xinfa) {
-  std::vector<std::string> healthTerms;
-  for (const TriggerF& term : xinfa.HpStats.Function) healthTerms.push_back(term.Key + " × " + term.Value);
+  auto healthTerms =
+      Transform(xinfa.HpStats.Function, [](const TriggerF& term) { return term.Key + " × " + term.Value; });
   if (healthTerms.empty()) healthTerms.emplace_back("无");
   std::string text = Format("心法结构：{0}x{1}\n 基础生命加成：{2} 属性生命加成：{3}\n心法效果\n", xinfa.Shape.Width(),
                             xinfa.Shape.Height(), xinfa.HpStats.BaseHp, Join(healthTerms, "\n"));

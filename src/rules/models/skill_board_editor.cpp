@@ -97,7 +97,7 @@ std::vector<SkillInstancePtr> SkillBoardEditor::CastOrder() const {
 }
 
 SkillInstancePtr SkillBoardEditor::CompanionSkill() const {
-  const SkillInstancePtr dog =
+  SkillInstancePtr dog =
       FindEquipped(*player_, [](const cfg::Skill& skill) { return skill.OriginSkill == "小狗跟随"; });
   if (!dog) return nullptr;
   std::string attack = "小狗出击！";

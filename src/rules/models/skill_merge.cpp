@@ -1,6 +1,7 @@
 #include "rules/models/skill_merge.hpp"
 
 #include "data/map_player.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/trigger_generate_logic.hpp"
 
 namespace kalvor {
@@ -10,9 +11,7 @@ SkillMerge::SkillMerge(MapPlayerPtr player, std::vector<SkillInstancePtr> costs,
     : player_(std::move(player)), costs_(std::move(costs)), candidates_(std::move(candidates)) {}
 
 std::vector<BonusCard> SkillMerge::Cards() const {
-  std::vector<BonusCard> cards;
-  for (const cfg::Skill* candidate : candidates_) cards.push_back(BonusCard::ForSkill(*candidate));
-  return cards;
+  return Transform(candidates_, [](const cfg::Skill* candidate) { return BonusCard::ForSkill(*candidate); });
 }
 
 void SkillMerge::Choose(std::size_t index) {

@@ -6,6 +6,7 @@
 #include "data/dialogs.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "interpreter/condition_manager.hpp"
 
 namespace kalvor {
@@ -80,9 +81,7 @@ std::optional<std::vector<const cfg::MapCard*>> DeckSetup::Confirm() const {
     UITools::ShowInfoAsync("请选择10张卡牌").Forget();
     return std::nullopt;
   }
-  std::vector<std::string> keys;
-  for (const cfg::MapCard* card : cards_) keys.push_back(card->Key);
-  Preferences::SetString(kRememberedCards, Join(keys, ","));
+  Preferences::SetString(kRememberedCards, Join(Transform(cards_, &cfg::MapCard::Key), ","));
   return cards_;
 }
 

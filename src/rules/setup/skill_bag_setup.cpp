@@ -7,6 +7,7 @@
 #include "data/global_save_data.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/eligible_rows.hpp"
 
 namespace kalvor {
@@ -88,9 +89,7 @@ std::optional<std::vector<const cfg::SkillBag*>> SkillBagSetup::Confirm() const 
     UITools::ShowInfoAsync("请选择6个技能卡包").Forget();
     return std::nullopt;
   }
-  std::vector<std::string> keys;
-  for (const cfg::SkillBag* bag : enabled_) keys.push_back(bag->Key);
-  Preferences::SetString(kRememberedBags, Join(keys, ","));
+  Preferences::SetString(kRememberedBags, Join(Transform(enabled_, &cfg::SkillBag::Key), ","));
 
   std::vector<const cfg::SkillBag*> bags = enabled_;
   for (const cfg::SkillBag& bag : ConfigTables::Tables().TbSkillBag.DataList()) {

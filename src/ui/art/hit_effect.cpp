@@ -7,7 +7,7 @@ namespace kalvor {
 
 SceneObject PlayHitEffect(std::string_view name, const SceneObject& parent, QPointF centre, bool towardsLeft) {
   const std::string address = ConStr::SFXPath + std::string(name.empty() ? "hit-blue-1" : name) + ".prefab";
-  const SceneObject effect = ResourceLoader::CreateAssetInstance(address, parent);
+  SceneObject effect = ResourceLoader::CreateAssetInstance(address, parent);
   if (!effect) return {};
   effect.SetCenter(centre).Set("mirror", towardsLeft);
   Tweens::To(effect, "progress", 1.0, kHitEffectSeconds).SetEase(QEasingCurve::Linear).OnComplete([effect] {

@@ -141,7 +141,7 @@ std::optional<Seal> FindSeal(std::string_view icon) {
   const cfg::Tables& tables = ConfigTables::Tables();
   auto seal = FirstSeal([](const auto& record) -> std::string_view { return record.Icon; }, icon, tables.TbMapCrad,
                         tables.TbCard, tables.TbSkillBag, tables.TbBonusCollection, tables.TbItem);
-  if (seal && QString::fromUtf8(icon.data(), std::ssize(icon)).size() == 1) seal->name = icon;
+  if (seal && QString::fromUtf8(QByteArrayView(icon)).size() == 1) seal->name = icon;
   if (seal) return seal;
   return FirstSeal([](const auto& record) -> std::string_view { return record.Key; }, icon, tables.TbSkills,
                    tables.TbXinfa, tables.TbTalent, tables.TbMapCrad, tables.TbCard, tables.TbSkillBag, tables.TbBuff,

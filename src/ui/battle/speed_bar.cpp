@@ -19,7 +19,7 @@ constexpr double kGlideSeconds = 0.2;
 void SpItemUI::BindData(int index, bool isPlayer, std::string_view name) {
   IsPlayer = isPlayer;
   Object().Set("isPlayer", isPlayer);
-  const QString initial = QString::fromUtf8(name.data(), std::ssize(name)).left(1);
+  const QString initial = QString::fromUtf8(QByteArrayView(name)).left(1);
   Part("indexText").SetText(name.empty() ? ToText(index) : initial.toStdString());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/choices/xun_bonus_panel.hpp"
 
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "rules/game_windows.hpp"
 #include "run/map_game_manager.hpp"
 #include "ui/choices/bonus_select_item_ui.hpp"
@@ -16,8 +17,8 @@ void XunBonusPanel::OnSpawn() {
 
 void XunBonusPanel::ShowBonus(const std::vector<const cfg::BonusCollection*>& collections) {
   Part("title").SetText(Format("第{0}旬，我们的英雄有新奖励了", MapGameManager::CurrentXun()));
-  std::vector<BonusCard> cards;
-  for (const cfg::BonusCollection* collection : collections) cards.push_back(BonusCard::ForCollection(*collection));
+  const auto cards =
+      Transform(collections, [](const auto* collection) { return BonusCard::ForCollection(*collection); });
   ShowBonusCards(Part("cards"), cards, [this, collections](std::size_t i) {
     RunAsync([&] { return Take(*collections[i], Part("cards").Children()[i]); });
   });

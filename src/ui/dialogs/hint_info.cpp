@@ -46,7 +46,9 @@ void HintInfo::Update() {
   const bool isNear = subject_.contains(pointer) || (Part("panel").CanvasRect() + kSlack).contains(pointer);
   if (!isNear && !Input::IsPointerDown()) return Close();
 
-  if (refreshTime_ <= 0 || (time_ += GameClock::DeltaTime()) <= refreshTime_) return;
+  if (refreshTime_ <= 0) return;
+  time_ += GameClock::DeltaTime();
+  if (time_ <= refreshTime_) return;
   time_ = 0;
   ReadTexts();
 }

@@ -68,8 +68,8 @@ void DrawFace(QPainter& painter, const Face& face) {
   flat.addRoundedRect(-0.8, -0.8, 1.6, 1.6, 0.2, 0.2);
   const double radius = face.number == 1 ? 0.36 : 0.17;
   for (int place = 0; place < 9; ++place) {
-    if (kPips[face.number - 1] >> place & 1)
-      pips.addEllipse(QPointF(place % 3 - 1, place / 3 - 1) * 0.45, radius, radius);
+    const QPoint fromCentre(place % 3 - 1, place / 3 - 1);
+    if (kPips[face.number - 1] >> place & 1) pips.addEllipse(QPointF(fromCentre) * 0.45, radius, radius);
   }
   const float light = std::clamp(QVector3D::dotProduct(face.normal, {-0.25f, 0.5f, 0.88f}), 0.0f, 1.0f);
   const QTransform projection = face.Projection(0.97);

@@ -37,9 +37,7 @@ Figure::Figure(std::string_view avatar, double height, QQuickItem* parent) : Fig
   SetAvatar(avatar);
 }
 
-void Figure::SetAvatar(std::string_view name) {
-  setProperty("avatar", QString::fromUtf8(name.data(), std::ssize(name)));
-}
+void Figure::SetAvatar(std::string_view name) { setProperty("avatar", QString::fromUtf8(QByteArrayView(name))); }
 
 void Figure::Dress() {
   avatar_ = Avatars::Get(avatarName_.toStdString());

@@ -65,7 +65,8 @@ Task<> PayErrand(MapPlayerPtr hero, Errand errand, bool succeeded) {
   const float levelFactor = static_cast<float>(hero->Level) * 0.1f + 1;
   const auto pay = [&](float base) { return FloorToInt(base * levelFactor / (succeeded ? 1.0f : 3.0f)); };
   if (errand.reward == "金钱") {
-    co_await GainMoney(hero, pay(static_cast<float>(errand.target / 3) + 2 * value));
+    const int wholeThird = errand.target / 3;
+    co_await GainMoney(hero, pay(static_cast<float>(wholeThird) + 2 * value));
   } else if (errand.reward == "经验") {
     co_await GainExp(hero, pay(1.2f * value + static_cast<float>(errand.target) / 4.5f));
   }
