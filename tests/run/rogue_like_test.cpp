@@ -156,6 +156,7 @@ TEST_F(RogueLikeTest, TheShopTradesForTheLaddersMoney) {
   Stock("skill", {"指定", "铁剑"}, 8, 2);
   Stock("trigger", {"防御", "3"}, 12);
   Stock("skill", {"稀有度", "5"}, 1);  // nothing is that rare
+  Stock("skill", {"指定", "失传的绝学"}, 1);
   Stock("teammate", {kEnemy}, 1);
   tables.Skill("直拳", 2).Rare = 2;
   Start();

@@ -179,6 +179,7 @@ std::optional<ShopItem> DescribePlainGoods(const cfg::Goods& goods, const MapPla
   if (goods.GoodsType != "skill") return DescribeGoods(goods, buyer);
   std::vector<std::string> upToRarity = goods.Argvs;
   upToRarity.resize(upToRarity.at(0) == "类型" ? 3 : 2);
+  if (upToRarity[0] == "指定" && !ConfigTables::Tables().TbSkills.Get(upToRarity[1], 1)) return std::nullopt;
   const cfg::Skill* skill = SelectSkill(upToRarity).skill;
   if (!skill) return std::nullopt;
   return SkillEntry(*skill, buyer, [=] { return std::make_shared<SkillInstance>(*skill, buyer); });
