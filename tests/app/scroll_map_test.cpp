@@ -11,10 +11,11 @@
 #include "map_view/scroll_map/system_panel.hpp"
 #include "rules/game_windows.hpp"
 #include "run/map_game_manager.hpp"
+#include "support/screen/screen_player.hpp"
 #include "support/screen/shipped_screen.hpp"
-#include "support/scripted_dialogs.hpp"
 #include "support/scripted_windows.hpp"
 #include "ui/figures/figure.hpp"
+#include "ui/role/player_panel.hpp"
 #include "ui/title/start_panel.hpp"
 
 namespace kalvor {
@@ -27,17 +28,13 @@ class ScrollMapTest : public ShippedScreenTest {
  protected:
   void SetUp() override {
     SeedRandom(7);
-    dialogs.otherwise = [](const ScriptedDialogs::Shown& dialog) { return std::ssize(dialog.buttons) - 1; };
-    windows.winner = ScriptedWindows::Side::Player;
     StartDevelopmentScene(*FindDevelopmentScene("ScrollMap"));
     AttendUntil([&] { return Map().HasControl(); });
     StepFrames();
   }
   void TearDown() override {
     Game().Reset();
-    // Every battle ends on this line.
-    EXPECT_THAT(log.Errors(), testing::Each(HasSubstr("没有可替补的人")));
-    log.Clear();
+    AcceptFalls(log);
     ShippedScreenTest::TearDown();
   }
 
@@ -46,20 +43,30 @@ class ScrollMapTest : public ShippedScreenTest {
   static double Travelled() { return FindComponent<ScrollBackground>()->MoveValue(); }
   static MapPlayerPtr Hero() { return MapGameManager::CurrentPlayer(); }
 
-  // Takes the first answer to whatever the run asks meanwhile.
-  void AttendUntil(const std::function<bool()>& done, double mostSeconds = 60) {
-    StepUntil(
-        [&] {
-          if (done()) return true;
-          if (GameClock::FrameCount() % 10 != 0) return false;
-          for (const char* part : {"button", "cover", "choose", "close"}) {
-            if (!Shows(part)) continue;
-            Click(part);
-            break;
-          }
-          return false;
-        },
-        mostSeconds);
+  // Answers whatever the run asks meanwhile, and fights its battles. The keys are left to the caller.
+  void AttendUntil(const std::function<bool()>& done, double mostSeconds = 300) {
+    const double deadline = GameClock::Time() + mostSeconds;
+    while (!done()) {
+      if (GameClock::Time() > deadline) throw std::runtime_error("No way on from: " + Join(Texts(), " | "));
+      const std::string front = FrontWindow().Name();
+      if (front == ScrollMapHud::kTypeName) {
+        StepFrames();
+      } else if (front == ScrollMapBattleUI::kTypeName && Shows("startBattle")) {
+        Click("buildButton");
+        ArrangeBoard();
+        Click("startBattle");
+        ++battles;
+      } else if (front == "SelectPanel" && Shows("answers/button")) {
+        Click(Find("answers").Children().back()["button"]);  // The way out, which keeps him on the road.
+      } else {
+        player.Act();
+      }
+    }
+  }
+  // Drags what fits onto the board of the open sheet, and closes it.
+  void ArrangeBoard() {
+    player.PlayUntil([] { return !IsOpen<PlayerPanel>(); });
+    Step(0.6);
   }
 
   void Hit(Qt::Key key) {
@@ -72,7 +79,7 @@ class ScrollMapTest : public ShippedScreenTest {
     KeyUp(key);
   }
 
-  // Leaves that role alone on the road, on the next location, and walks up to it. The real windows take over there.
+  // Leaves that role alone on the road, on the next location, and walks up to it.
   MapPlayerPtr Approach(const std::string& key) {
     for (const MapPlayerPtr& other : Game().GameData().GetPlayers())
       if (other != Hero()) Game().GameData().RemovePlayer(other);
@@ -82,7 +89,8 @@ class ScrollMapTest : public ShippedScreenTest {
     KeyDown(Qt::Key_Right);
     AttendUntil([&] { return Map().RoleInRange() == role; });
     KeyUp(Qt::Key_Right);
-    InstallWindows();
+    AttendUntil([&] { return Map().HasControl(); });
+    StepFrames();
     return role;
   }
   void OpenBattle() {
@@ -91,13 +99,14 @@ class ScrollMapTest : public ShippedScreenTest {
     Step(0.6);
   }
 
-  // For what the locations on the way ask.
-  ScriptedDialogs dialogs;
-  ScriptedWindows windows;
+  ScreenPlayer player{*this, ScreenPlayer::Hand::Mouse, 7};
+  int battles = 0;
 };
 
 TEST_F(ScrollMapTest, ALapIsSettledOnce) {
-  ScriptedWindows::EquipWhatFits(Hero());
+  // Strong enough to get round, whoever stands on the road.
+  Hero()->AdjustAttribute(RoleProperty::Bili, 100);
+  Hero()->AdjustAttribute(RoleProperty::Gengu, 100);
   const GridPos start = Hero()->CurrentLocation;
   const int period = Game().CurrentXun();
   Hold(Qt::Key_Left, 0.5);
@@ -108,13 +117,13 @@ TEST_F(ScrollMapTest, ALapIsSettledOnce) {
     if (Shows("battlePrompt")) Hit(Qt::Key_Up);
     return Hero()->MoveSteps > 1 && Hero()->CurrentLocation == start;
   };
-  StepUntil(isRound, 300);
+  AttendUntil(isRound, 3000);
   KeyUp(Qt::Key_Right);
   AttendUntil([&] { return Map().HasControl(); });
   Step(2.0);
   EXPECT_EQ(Hero()->MoveSteps, std::ssize(Game().MapInstance().GetValidLocations()));
   EXPECT_EQ(Game().CurrentXun(), period + 1);
-  EXPECT_FALSE(windows.battles.empty());
+  EXPECT_GT(battles, 0);
 
   // The looping layers have kept up.
   for (const char* layer : {"Base", "FarC"}) {
@@ -145,15 +154,16 @@ TEST_F(ScrollMapTest, AnEnemyBarsTheRoadUntilHeIsBeaten) {
   ASSERT_TRUE(ShowsText("请装备技能"));
   ClickText("确认");
   Click("buildButton");
-  ScriptedWindows::EquipWhatFits(Hero());
-  Click("backButton");
+  Hero()->AddTriggerMap({"最大生命值加成", "50"});  // Whichever skills he has, the new board brings more health.
+  ArrangeBoard();
+  EXPECT_EQ(Find("leftRoleInfo/hpBar").Text(), Format("{0}/{1}", Hero()->Health, Hero()->MaxHealth()));
   Screenshot("ScrollMapBattleUI-ready");
   Click("startBattle");
   StepUntil([&] { return Shows("skillMessage") && Find("leftRoleInfo/skillSequence").Text().starts_with("※"); });
   Step(0.42);
   ScreenshotEveryShape("ScrollMapBattleUI");
 
-  AttendUntil([&] { return Map().HasControl(); }, 300);
+  AttendUntil([&] { return Map().HasControl(); });
   Step(0.6);
   EXPECT_FALSE(IsOpen<ScrollMapBattleUI>() || Game().GameData().HasPlayer(enemy) || Map().GetMonsterRoleView(*enemy));
   EXPECT_EQ(Map().Player()->Transform().Position(), Map().PlayerStandPointTrs().Position());
@@ -181,13 +191,11 @@ TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
   const MapPlayerPtr stranger = Approach("健忘的老妪");
   EXPECT_TRUE(Shows("interactPrompt") && !Shows("battlePrompt"));
   const QPointer<IScrollMapRoleView> view = Map().GetMonsterRoleView(*stranger);
-  UITools::SetDialogs(&dialogs);
-  GameWindows::Install(&windows);
   KeyDown(Qt::Key_Right);
   AttendUntil([&] { return !view; });
   KeyUp(Qt::Key_Right);
   EXPECT_TRUE(Game().GameData().HasPlayer(stranger));
-  StepUntil([&] { return Map().HasControl(); });
+  AttendUntil([&] { return Map().HasControl(); });
   Hit(Qt::Key_Up);
   EXPECT_EQ(Map().Player()->GetFigure().Showing(), Motion::Jump);
 
@@ -201,7 +209,6 @@ TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
 }
 
 TEST_F(ScrollMapTest, ABattleWithoutViewsIsFoughtAndALoadEndsIt) {
-  InstallWindows();
   ScriptedWindows::EquipWhatFits(Hero());
   ASSERT_TRUE(Game().SaveData(0).succeeded);
   const auto foe = [] { return MapPlayerFactory::CreateMonsterPlayer("土匪", {}, "土匪"); };
@@ -222,10 +229,11 @@ TEST_F(ScrollMapTest, ADuelOfTwoGivenFightersIsFought) {
   ScriptedWindows::EquipWhatFits(Hero());
   const auto foe = std::make_shared<BattleRole>(MapPlayerFactory::CreateMonsterPlayer("土匪", {}, "土匪"), false);
   auto& window = Open<ScrollMapBattleUI>();
-  window.Init(Map().Player(), nullptr, std::make_shared<BattleRole>(Hero(), true), foe);
+  const auto champion = std::make_shared<BattleRole>(Hero(), true);
+  window.Init(Map().Player(), nullptr, champion, foe);
   window.OnStartBattleButtonClick().Forget();
   Click("startBattle");
-  StepUntil([&] { return foe->CurHp < foe->MaxHp; });
+  StepUntil([&] { return foe->CurHp < foe->MaxHp && champion->ActionRound > 0; });
 }
 
 TEST_F(ScrollMapTest, CardsAreDraggedButNeverPlayed) {

@@ -4,6 +4,7 @@
 #include "battle/battle_role.hpp"
 #include "config/records/skills.hpp"
 #include "data/dialogs.hpp"
+#include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/scene/scene_singletons.hpp"
 #include "map_view/scroll_map/scroll_map_controller.hpp"
@@ -30,6 +31,15 @@ void ScrollMapBattleUI::OnSpawn() {
   left_.info = RegisterWidget<RoleInfoWidget>(Part("leftRoleInfo"));
   right_.info = RegisterWidget<RoleInfoWidget>(Part("rightRoleInfo"));
   log_->keepsEveryLine = true;
+  AddUIEvent(GameEventID::OnPlayerAttributeChanged, this, &ScrollMapBattleUI::OnPlayerAttrChange);
+}
+
+// The board can be arranged until the start, and a fighter is a picture of his role as it was when he was made.
+void ScrollMapBattleUI::OnPlayerAttrChange(const MapPlayerPtr& role) {
+  if (canStartBattle_ || !left_.leader || role != left_.leader->Owner) return;
+  session_->RenewPlayerFighters();
+  left_.leader = session_->PlayerFighters().front();
+  left_.info->BindBattleRole(left_.leader);
 }
 
 void ScrollMapBattleUI::CheckStart() {
@@ -69,9 +79,6 @@ void ScrollMapBattleUI::SetUp(Side& side, IScrollMapRoleView* view, const Battle
 
 Task<BattleResultInfo> ScrollMapBattleUI::OnStartBattleButtonClick() {
   co_await WaitUntil([this] { return canStartBattle_; });
-  // The board can be arranged up to now.
-  session_->RenewPlayerFighters();
-  if (left_.leader) left_.info->BindBattleRole(left_.leader = session_->PlayerFighters().front());
   Part("startBattle").SetActive(false);
   Part("LogFrame").SetActive(true);
   const BattleResultInfo result = co_await WhileAlive(session_->Run(*this, 1));

@@ -60,6 +60,7 @@ class ScrollMapBattleUI : public BattleWindowBase {
 
   Side& SideOf(bool isPlayer) { return isPlayer ? left_ : right_; }
   void SetUp(Side& side, IScrollMapRoleView* view, const BattleTeam& team);
+  void OnPlayerAttrChange(const MapPlayerPtr& role);
   void CheckStart();
   void Charge(const BattleRole& caster, const SkillInstance& skill);
   Task<> Show(BattleRolePtr role, Animation animation);

@@ -153,6 +153,7 @@ void SkillBoardEditor::Swap(const SkillInstancePtr& skill, int offset) {
   const auto neighbour = index + offset;
   if (index == std::ssize(order) || neighbour < 0 || neighbour >= std::ssize(order)) return;
   std::swap(order[index], order[neighbour]);
+  MapPlayerLogic::AnnounceChange(player_);
 }
 
 }  // namespace kalvor
