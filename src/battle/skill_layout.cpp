@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "config/records/skills.hpp"
 #include "data/map_player.hpp"
 
 namespace kalvor {
 namespace {
 
-SkillTriggerList TriggersOf(const std::vector<SkillInstancePtr>& skills) {
+void AddOutreaching(const auto& triggers, SkillTriggerList& list) {
+  for (const auto& trigger : triggers) {
+    if (trigger.Key.starts_with("相邻") || trigger.Key.starts_with("周围")) list.Append(SkillEffectTrigger(trigger));
+  }
+}
+
+SkillTriggerList TriggersOf(const std::vector<SkillInstancePtr>& neighbours) {
   SkillTriggerList all;
-  for (const SkillInstancePtr& skill : skills) {
-    for (SkillEffectTrigger& trigger : skill->GetTriggers()) all.Append(std::move(trigger));
+  for (const SkillInstancePtr& skill : neighbours) {
+    AddOutreaching(skill->Data().EffectTrigger, all);
+    for (const auto& [key, affixes] : skill->Triggers) AddOutreaching(affixes, all);
   }
   return all;
 }

@@ -31,6 +31,7 @@ struct SkillLayout {
   std::vector<SkillEffectTrigger> triggers;  // The record's, then the affixes.
   std::vector<SkillInstancePtr> neighbours;
   std::vector<DantianBlockInstance> neighbourCells;
+  /// Those that reach across the board, which are named "相邻…" or "周围…".
   SkillTriggerList neighbourTriggers;
   /// The same on the board of the skill's own owner, who is another role when the skill is borrowed.
   SkillTriggerList homeNeighbourTriggers;

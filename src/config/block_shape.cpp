@@ -54,18 +54,16 @@ std::string Write(const Grid& grid) {
 
 Grid QuarterTurn(const Grid& grid) {
   Grid turned(grid.front().size());
-  for (auto row = grid.rbegin(); row != grid.rend(); ++row) {
-    for (std::size_t column = 0; column < row->size(); ++column) turned[column].push_back((*row)[column]);
+  for (std::size_t column = 0; column < turned.size(); ++column) {
+    turned[column].reserve(grid.size());
+    for (auto row = grid.rbegin(); row != grid.rend(); ++row) turned[column].push_back((*row)[column]);
   }
   return turned;
 }
 
 }  // namespace
 
-const Grid& BlockShape::Shape() const {
-  if (shape_.empty()) shape_ = Parse(Content);
-  return shape_;
-}
+const Grid& BlockShape::ParseContent() const { return shape_ = Parse(Content); }
 
 int BlockShape::GetShape(int row, int column) const {
   if (row >= Height() || column >= Width() || row < 0 || column < 0) return -1;
@@ -80,8 +78,8 @@ void BlockShape::SetBlockType(int row, int column, BlockType type) {
 BlockShape BlockShape::Rotate(int direction) const {
   if (direction < 0 || direction > 3) throw std::invalid_argument("无效的旋转方向");
   if (direction == 0) return *this;
-  Grid grid = Shape();
-  for (int turn = 0; turn < direction; ++turn) grid = QuarterTurn(grid);
+  Grid grid = QuarterTurn(Shape());
+  for (int turn = 1; turn < direction; ++turn) grid = QuarterTurn(grid);
   BlockShape turned(Write(grid));
   turned.shape_ = std::move(grid);
   return turned;
@@ -94,8 +92,6 @@ int BlockShape::GetValidBlockCount() const {
   }
   return count;
 }
-
-BlockShape::Pos<int> BlockShape::GetCenterPos() const { return {(Height() - 1) / 2, (Width() - 1) / 2}; }
 
 BlockShape::Pos<float> BlockShape::GetCenterPosFloat() const {
   return {static_cast<float>(Height()) * 0.5f, static_cast<float>(Width()) * 0.5f};

@@ -24,7 +24,7 @@ class BlockShape {
   BlockShape() = default;
   explicit BlockShape(std::string content) : Content(std::move(content)) {}
 
-  const Grid& Shape() const;
+  const Grid& Shape() const { return shape_.empty() ? ParseContent() : shape_; }
   int Width() const { return static_cast<int>(Shape().front().size()); }
   int Height() const { return static_cast<int>(Shape().size()); }
 
@@ -40,7 +40,7 @@ class BlockShape {
   // Cells that are neither locked nor empty.
   int GetValidBlockCount() const;
   // The cell by which the shape is anchored on a board.
-  Pos<int> GetCenterPos() const;
+  Pos<int> GetCenterPos() const { return {(Height() - 1) / 2, (Width() - 1) / 2}; }
   Pos<float> GetCenterPosFloat() const;
   Pos<int> GetOffsetPos(Pos<int> centerPos) const;
   bool IsEvenWidthOrHeight() const { return Height() % 2 == 0 || Width() % 2 == 0; }
@@ -51,6 +51,8 @@ class BlockShape {
   static std::string_view WordOf(BlockType type);
 
  private:
+  const Grid& ParseContent() const;
+
   mutable Grid shape_;
 };
 

@@ -43,8 +43,9 @@ class RecordKey {
   friend bool operator==(const RecordKey&, const RecordKey&) = default;
 
   struct Hasher {
-    std::size_t operator()(const RecordKey& key) const noexcept {
-      return NameKey(key.name_).Hash() + static_cast<std::size_t>(key.number_);
+    // Not `noexcept`, so that the index stores each hash and does not hash a whole bucket anew at every search.
+    std::size_t operator()(const RecordKey& key) const {
+      return std::hash<std::string_view>()(key.name_) + static_cast<std::size_t>(key.number_);
     }
   };
 

@@ -34,7 +34,9 @@ class TriggerBase {
     return number ? number->real : ReportBadDouble();
   }
 
-  friend bool operator==(const TriggerBase& a, const TriggerBase& b) { return a.Key == b.Key && a.Value == b.Value; }
+  friend bool operator==(const TriggerBase& a, const TriggerBase& b) {
+    return a.parsed_ == b.parsed_ || (a.Key == b.Key && a.Value == b.Value);
+  }
 
  protected:
   bool HasParam(int index) const { return static_cast<std::size_t>(index) < parsed_->numbers.size(); }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -9,28 +10,24 @@
 namespace kalvor {
 namespace {
 
-void AddAll(TriggerMap& map, const auto& triggers) {
-  for (const Trigger& trigger : triggers) map.Add(trigger);
+void PointTo(const auto& triggers, std::vector<const Trigger*>& all) {
+  for (const Trigger& trigger : triggers) all.push_back(&trigger);
 }
 
-Trigger RoleTriggerOf(const SkillEffectTrigger& effect) {
-  const std::size_t end = effect.Value.find('#');
-  std::string value = end == std::string::npos ? "" : effect.Value.substr(end + 1);
-  std::ranges::replace(value, '#', ',');
-  return {effect.Value.substr(0, end), std::move(value)};
-}
-
-void AddSkillTriggers(TriggerMap& map, const SkillInstance& skill) {
-  for (const SkillEffectTrigger& effect : skill.Data().EffectTrigger) {
-    if (effect.Key == kRoleTriggerEffect) map.Add(RoleTriggerOf(effect));
+std::vector<Trigger> GiftsOfGods(const MapPlayer& role) {
+  std::vector<Trigger> gifts;
+  for (const auto& [key, rounds] : role.GodsRoundLeft) {
+    for (const TriggerF& gift : ConfigTables::Tables().TbGods.Get(key).Triggers)
+      gifts.emplace_back(gift.Key, gift.Value);
   }
-  for (const auto& [key, affixes] : skill.Triggers) AddAll(map, affixes);
+  return gifts;
 }
 
-void AddCurse(TriggerMap& map) {
+std::optional<Trigger> CurseOn(const MapPlayer& role) {
   const GameRuntimeData* run = GameRuntimeData::Current();
-  const int curse = run ? run->GetCounter("诅咒") : 0;
-  if (curse > 0) map.Add({"战斗开始时损失生命值", ToText(curse)});
+  const int curse = run && role.IsPlayer() ? run->GetCounter("诅咒") : 0;
+  if (curse <= 0) return std::nullopt;
+  return Trigger("战斗开始时损失生命值", ToText(curse));
 }
 
 // How many of the five elements fill as many cells as an earlier one does.
@@ -97,17 +94,23 @@ void MapPlayer::InitTriggers() {
 
 void MapPlayer::DeriveTriggers() {
   const cfg::Tables& tables = ConfigTables::Tables();
-  TriggerMap map;
-  for (const std::string& key : EquipmentKeys) AddAll(map, tables.TbItem.Get(key).Equiptriggers);
-  for (const SkillInstancePtr& skill : EquippedSkills) AddSkillTriggers(map, *skill);
-  AddAll(map, GetUnlockTriggersFromXinfa(*EquippedXinfa));
-  for (const std::string& key : TalentsKeys) AddAll(map, tables.TbTalent.Get(key).Talenttriggers);
-  for (const auto& [key, rounds] : GodsRoundLeft) {
-    for (const TriggerF& gift : tables.TbGods.Get(key).Triggers) map.Add({gift.Key, gift.Value});
+  const std::vector<Trigger> unlocked = GetUnlockTriggersFromXinfa(*EquippedXinfa);
+  const std::vector<Trigger> gifts = GiftsOfGods(*this);
+  const std::optional<Trigger> curse = CurseOn(*this);
+
+  std::vector<const Trigger*> all;
+  all.reserve(static_cast<std::size_t>(derivedTriggers_.Count()));
+  for (const std::string& key : EquipmentKeys) PointTo(tables.TbItem.Get(key).Equiptriggers, all);
+  for (const SkillInstancePtr& skill : EquippedSkills) {
+    PointTo(skill->RoleTriggers(), all);
+    for (const auto& [key, affixes] : skill->Triggers) PointTo(affixes, all);
   }
-  for (const auto& [key, rounds] : Buffs) AddAll(map, tables.TbMapBuff.Get(key).Talenttriggers);
-  if (IsPlayer()) AddCurse(map);
-  derivedTriggers_ = std::move(map);
+  PointTo(unlocked, all);
+  for (const std::string& key : TalentsKeys) PointTo(tables.TbTalent.Get(key).Talenttriggers, all);
+  PointTo(gifts, all);
+  for (const auto& [key, rounds] : Buffs) PointTo(tables.TbMapBuff.Get(key).Talenttriggers, all);
+  if (curse) all.push_back(&*curse);
+  derivedTriggers_.Assign(all);
 }
 
 bool MapPlayer::IsXinfaEffectUnlocked(const cfg::InternalSkillEffect& effect) const {
@@ -116,9 +119,12 @@ bool MapPlayer::IsXinfaEffectUnlocked(const cfg::InternalSkillEffect& effect) co
 }
 
 std::vector<Trigger> MapPlayer::GetUnlockTriggersFromXinfa(const XinfaInstance& xinfa) const {
+  const std::vector<cfg::InternalSkillEffect>& effects = xinfa.Data().UnlockEffects;
+  const std::vector<Trigger>& granted = xinfa.UnlockTriggers();
   std::vector<Trigger> triggers;
-  for (const cfg::InternalSkillEffect& effect : xinfa.Data().UnlockEffects) {
-    if (IsXinfaEffectUnlocked(effect)) triggers.emplace_back(effect.Type, ToText(effect.Argvs));
+  triggers.reserve(effects.size());
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (IsXinfaEffectUnlocked(effects[i])) triggers.push_back(granted[i]);
   }
   return triggers;
 }

@@ -73,8 +73,9 @@ std::string AffixLines(const TriggerMap& affixes) {
 
 std::string SkillInstance::GetSkillDesc() const {
   try {
-    const std::string heading = Heading(*this);
-    return heading + EffectLines(Data()) + AffixLines(Triggers);
+    const auto describe = [&](const cfg::Skill& data) { return Heading(*this) + EffectLines(data); };
+    const std::string& ofRecord = description_.Get(Data(), describe);
+    return ofRecord + AffixLines(Triggers);
   } catch (const std::exception& error) {
     kLogger.Error("技能{0}的描述生成失败", Key);
     kLogger.Error(error.what());

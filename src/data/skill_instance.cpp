@@ -17,6 +17,27 @@ bool HasEffectNamedLike(const cfg::Skill& skill, std::string_view word) {
                              [&](const SkillEffectTrigger& effect) { return Contains(effect.Key, word); });
 }
 
+BasicTriggerMap<SkillEffectTrigger> EffectsOf(const cfg::Skill& skill) {
+  BasicTriggerMap<SkillEffectTrigger> effects;
+  for (const SkillEffectTrigger& effect : skill.EffectTrigger) effects.Add(effect);
+  return effects;
+}
+
+Trigger RoleTriggerOf(const SkillEffectTrigger& effect) {
+  const std::size_t end = effect.Value.find('#');
+  std::string value = end == std::string::npos ? "" : effect.Value.substr(end + 1);
+  std::ranges::replace(value, '#', ',');
+  return {effect.Value.substr(0, end), std::move(value)};
+}
+
+std::vector<Trigger> RoleTriggersOf(const cfg::Skill& skill) {
+  std::vector<Trigger> triggers;
+  for (const SkillEffectTrigger& effect : skill.EffectTrigger) {
+    if (effect.Key == kRoleTriggerEffect) triggers.push_back(RoleTriggerOf(effect));
+  }
+  return triggers;
+}
+
 }  // namespace
 
 SkillInstance::SkillInstance(std::string skillKey, int star, const MapPlayerPtr& owner)
@@ -46,15 +67,9 @@ const cfg::Skill& SkillInstance::Data() const {
   throw KeyNotFoundError(Format("TbSkills has no skill \"{0}\" of star {1}.", Key, Star));
 }
 
-const BasicTriggerMap<SkillEffectTrigger>& SkillInstance::Effects() const {
-  const cfg::Skill& data = Data();
-  if (effectsOf_ != &data) {
-    effects_.Clear();
-    for (const SkillEffectTrigger& effect : data.EffectTrigger) effects_.Add(effect);
-    effectsOf_ = &data;
-  }
-  return effects_;
-}
+const BasicTriggerMap<SkillEffectTrigger>& SkillInstance::Effects() const { return effects_.Get(Data(), EffectsOf); }
+
+const std::vector<Trigger>& SkillInstance::RoleTriggers() const { return roleTriggers_.Get(Data(), RoleTriggersOf); }
 
 const BlockShape& SkillInstance::Shape() const { return Data().Shape; }
 

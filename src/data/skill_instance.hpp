@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/block_shape.hpp"
+#include "data/from_record.hpp"
 #include "data/fwd.hpp"
 #include "data/saveable.hpp"
 #include "data/trigger_map.hpp"
@@ -59,6 +60,9 @@ class SkillInstance final : public ISaveable, public std::enable_shared_from_thi
     return Effects().SumDouble(key, index) + Triggers.SumDouble(key, index);
   }
 
+  // What the record's effects give to the role who has the skill equipped. Valid until Key or Star change.
+  const std::vector<Trigger>& RoleTriggers() const;
+
   void BindData(const MapPlayerPtr& owner) { Owner = owner; }
   std::string_view SType() const override { return "SkillInstance"; }
   void OnSave() override;
@@ -76,8 +80,9 @@ class SkillInstance final : public ISaveable, public std::enable_shared_from_thi
   const BasicTriggerMap<SkillEffectTrigger>& Effects() const;
 
   mutable const cfg::Skill* data_ = nullptr;
-  mutable const cfg::Skill* effectsOf_ = nullptr;
-  mutable BasicTriggerMap<SkillEffectTrigger> effects_;
+  FromRecord<BasicTriggerMap<SkillEffectTrigger>> effects_;
+  FromRecord<std::vector<Trigger>> roleTriggers_;
+  FromRecord<std::string> description_;  // Without the affixes.
 };
 
 }  // namespace kalvor

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/trigger.hpp"
@@ -51,7 +54,7 @@ class BasicTriggerList {
 };
 
 // Triggers grouped by key, the keys in the order first met. A single hit asks for some hundred
-// names, nearly all of them absent, so a miss costs one test of a bit. What follows a find is kept
+// names, nearly all of them absent, so a miss costs one test of a byte. What follows a find is kept
 // out of line, so that this test is small enough to be inlined.
 template <class T>
 class BasicTriggerMap {
@@ -66,20 +69,34 @@ class BasicTriggerMap {
   void Add(T trigger) {
     const NameKey name = trigger.Name();
     const std::size_t index = IndexOf(name);
-    if (index == entries_.size()) {
-      hashes_.push_back(name.Hash());
-      filter_[FilterWord(name)] |= FilterBit(name);
-      entries_.push_back({trigger.Key, {}});
-    }
+    if (index == entries_.size()) AddEntry(name, {trigger.Key, {}});
     entries_[index].triggers.Append(std::move(trigger));
+  }
+
+  // As Clear and an Add of each, but the lists that would come out the same are kept. None may lie in this map.
+  void Assign(std::span<const T* const> triggers) {
+    BasicTriggerMap old = std::exchange(*this, {});
+    hashes_.reserve(triggers.size());
+    entries_.reserve(triggers.size());
+    std::vector<const T*> named;
+    for (; !triggers.empty(); triggers = triggers.subspan(1)) {
+      const NameKey name = triggers.front()->Name();
+      if (Has(name)) continue;
+      named.clear();
+      std::ranges::copy_if(triggers, std::back_inserter(named), [&](const T* other) { return other->Name() == name; });
+      const List* before = old.Find(name);
+      if (before && std::ranges::equal(*before, named, [](const T& a, const T* b) { return a == *b; })) {
+        AddEntry(name, std::move(old.entries_[old.IndexOf(name)]));
+      } else {
+        for (const T* trigger : named) Add(*trigger);
+      }
+    }
   }
 
   void Clear() { *this = {}; }
 
   // Null when no trigger has the name. Valid until the map changes.
-  const List* Find(NameKey name) const {
-    return (filter_[FilterWord(name)] & FilterBit(name)) == 0 ? nullptr : Search(name);
-  }
+  const List* Find(NameKey name) const { return firsts_[BucketOf(name)] == 0 ? nullptr : Search(name); }
 
   bool Has(NameKey name) const { return Find(name) != nullptr; }
 
@@ -115,10 +132,16 @@ class BasicTriggerMap {
   bool empty() const { return entries_.empty(); }
 
  private:
-  static constexpr std::size_t kFilterWords = 4;
+  static constexpr std::size_t kBuckets = 256;
 
-  static std::size_t FilterWord(NameKey name) { return (name.Hash() >> 24) % kFilterWords; }
-  static std::uint64_t FilterBit(NameKey name) { return 1ULL << ((name.Hash() >> 16) % 64); }
+  static std::size_t BucketOf(NameKey name) { return (name.Hash() >> 24) % kBuckets; }
+
+  void AddEntry(NameKey name, Entry&& entry) {
+    hashes_.push_back(name.Hash());
+    entries_.push_back(std::move(entry));
+    std::uint8_t& first = firsts_[BucketOf(name)];
+    if (first == 0) first = static_cast<std::uint8_t>(std::min<std::size_t>(entries_.size(), UINT8_MAX));
+  }
 
   [[gnu::noinline]] const List* Search(NameKey name) const {
     const std::size_t index = IndexOf(name);
@@ -126,12 +149,15 @@ class BasicTriggerMap {
   }
 
   std::size_t IndexOf(NameKey name) const {
-    std::size_t index = 0;
+    const std::size_t first = firsts_[BucketOf(name)];
+    if (first == 0) return hashes_.size();
+    std::size_t index = first - 1;
     while (index < hashes_.size() && hashes_[index] != name.Hash()) ++index;
     return index;
   }
 
-  std::uint64_t filter_[kFilterWords] = {};
+  // Where the search for a name of each bucket starts, counted from 1; 0 when the bucket has none.
+  std::uint8_t firsts_[kBuckets] = {};
   std::vector<std::uint64_t> hashes_;
   std::vector<Entry> entries_;
 };

@@ -16,6 +16,14 @@ const cfg::Xinfa& XinfaInstance::Data() const { return ConfigTables::Tables().Tb
 
 const BlockShape& XinfaInstance::DantianShape() const { return Data().Shape; }
 
+const std::vector<Trigger>& XinfaInstance::UnlockTriggers() const {
+  return unlockTriggers_.Get(Data(), [](const cfg::Xinfa& xinfa) {
+    std::vector<Trigger> triggers;
+    for (const auto& effect : xinfa.UnlockEffects) triggers.emplace_back(effect.Type, ToText(effect.Argvs));
+    return triggers;
+  });
+}
+
 std::string XinfaInstance::GetDesc() const {
   const MapPlayerPtr owner = Owner.lock();
   std::string text = "心法效果:\n";

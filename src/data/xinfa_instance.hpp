@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/block_shape.hpp"
+#include "config/trigger.hpp"
+#include "data/from_record.hpp"
 #include "data/fwd.hpp"
 #include "data/saveable.hpp"
 
@@ -20,6 +23,8 @@ class XinfaInstance final : public ISaveable {
 
   const cfg::Xinfa& Data() const;
   const BlockShape& DantianShape() const;
+  // What each of the record's unlock effects grants once it is unlocked.
+  const std::vector<Trigger>& UnlockTriggers() const;
 
   // The unlock effects, green or red by the state of the owner's board.
   std::string GetDesc() const;
@@ -36,6 +41,9 @@ class XinfaInstance final : public ISaveable {
   bool IsEquipped = false;  // Only stored.
   int OwnerId = 0;          // Noted by OnSave.
   std::weak_ptr<MapPlayer> Owner;
+
+ private:
+  FromRecord<std::vector<Trigger>> unlockTriggers_;
 };
 
 }  // namespace kalvor

@@ -25,16 +25,16 @@ struct Triple {
   std::vector<SkillInstancePtr> skills;
 };
 
-std::string BaseKey(const SkillInstance& skill) {
-  return skill.Key.starts_with(kSpecialPrefix) ? skill.Key.substr(kSpecialPrefix.size()) : skill.Key;
+std::string_view BaseKey(const SkillInstance& skill) {
+  return std::string_view(skill.Key).substr(skill.Key.starts_with(kSpecialPrefix) ? kSpecialPrefix.size() : 0);
 }
 
 // A special skill counts as a copy of its plain twin, and owning one makes the result special.
 std::vector<Triple> FindTriples(const MapPlayer& player) {
   const std::vector<SkillInstancePtr> owned = player.GetAllSkills();
-  OrderedMap<std::string, std::vector<SkillInstancePtr>> groups;
+  OrderedMap<std::pair<NameKey, int>, std::vector<SkillInstancePtr>> groups;
   for (const SkillInstancePtr& skill : owned) {
-    auto& group = groups[Format("{0}#{1}", BaseKey(*skill), skill->Star)];
+    auto& group = groups[{BaseKey(*skill), skill->Star}];
     // A team mate lists each of his skills both as owned and as equipped.
     if (group.size() < kMergeCost && std::ranges::count(group, skill) == 0) group.push_back(skill);
   }

@@ -63,18 +63,19 @@ bool AreSame(const cfg::ConditionList& a, const cfg::ConditionList& b) {
   return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x.Type == y.Type && x.Argvs == y.Argvs; });
 }
 
-// Long stretches of the table share their conditions, which are then asked only once.
+// The whole table has only a handful of different conditions, and each is asked only once.
 std::vector<const cfg::RoleTrigger*> DrawableKinds(const SkillInstance& skill) {
   const std::vector<std::string> aboutTheSkill{skill.Key};
-  std::vector<const cfg::RoleTrigger*> kinds;
-  const cfg::ConditionList* asked = nullptr;
-  bool holds = false;
-  for (const cfg::RoleTrigger& kind : ConfigTables::Tables().TbRoleTrigger.DataList()) {
-    if (!asked || !AreSame(*asked, kind.Randomcondition)) {
-      asked = &kind.Randomcondition;
-      holds = ConditionExtension::IsConditionsTrue(*asked, aboutTheSkill);
+  std::vector<std::pair<const cfg::ConditionList*, bool>> answers;
+  const auto holds = [&](const cfg::ConditionList& conditions) {
+    for (const auto& [asked, answer] : answers) {
+      if (AreSame(*asked, conditions)) return answer;
     }
-    if (holds) kinds.push_back(&kind);
+    return answers.emplace_back(&conditions, ConditionExtension::IsConditionsTrue(conditions, aboutTheSkill)).second;
+  };
+  std::vector<const cfg::RoleTrigger*> kinds;
+  for (const cfg::RoleTrigger& kind : ConfigTables::Tables().TbRoleTrigger.DataList()) {
+    if (holds(kind.Randomcondition)) kinds.push_back(&kind);
   }
   return kinds;
 }

@@ -52,7 +52,9 @@ int OpenCells(const MapPlayer& hero) {
 const cfg::Skill* SkillOn(const BonusCard& card) {
   if (!card.shape) return nullptr;
   for (const cfg::Skill& skill : ConfigTables::Tables().TbSkills.DataList()) {
-    if (skill.Shape.Content == card.shape->Content && skill.GetShowName() == card.title) return &skill;
+    if (skill.Shape.Content == card.shape->Content && Contains(card.title, skill.Name) &&
+        skill.GetShowName() == card.title)
+      return &skill;
   }
   return nullptr;
 }
@@ -93,16 +95,24 @@ double Appraisal::ForItsRoom(const SkillInstance& skill) const {
   return OfSkill(skill) / std::sqrt(std::max(1, skill.GetValidBlockCount()));
 }
 
+double Appraisal::OfWeakestPlaced() const {
+  if (!weakestPlaced_) {
+    weakestPlaced_ = HUGE_VAL;
+    for (const SkillInstancePtr& placed : hero_.EquippedSkills)
+      weakestPlaced_ = std::min(*weakestPlaced_, OfSkill(*placed));
+  }
+  return *weakestPlaced_;
+}
+
 double Appraisal::OfGaining(const cfg::Skill& skill) const {
   const double worth = OfSkill(skill);
-  double weakest = worth;
   for (const SkillInstancePtr& placed : hero_.EquippedSkills) {
     if (placed->Data().OriginSkill == skill.OriginSkill) return placed->Star >= 3 ? 0 : 0.8 * worth;
-    weakest = std::min(weakest, OfSkill(*placed));
   }
   const auto twins = std::ranges::count(hero_.Skills, skill.Key, &SkillInstance::Key);
   const bool hasRoom = hero_.Dantian.GetEmptyBlockCount() >= skill.Shape.GetValidBlockCount();
-  return (hasRoom ? worth : worth - 0.8 * weakest) + 0.25 * worth * static_cast<double>(twins);
+  return (hasRoom ? worth : worth - 0.8 * std::min(worth, OfWeakestPlaced())) +
+         0.25 * worth * static_cast<double>(twins);
 }
 
 double Appraisal::OfInnerArt(const cfg::Xinfa& art) const {

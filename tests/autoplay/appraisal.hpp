@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "config/tables.hpp"
@@ -34,12 +35,14 @@ class Appraisal {
   double OfAnswer(std::string_view button) const;
 
  private:
+  double OfWeakestPlaced() const;
   double Suitability(const cfg::Skill& skill) const;
   int Attribute(RoleProperty property) const { return attributes_.at(static_cast<std::size_t>(property)); }
 
   const MapPlayer& hero_;
   std::array<int, static_cast<std::size_t>(RoleProperty::Max)> attributes_{};
   RoleProperty best_ = RoleProperty::Bili;
+  mutable std::optional<double> weakestPlaced_;
 };
 
 }  // namespace kalvor

@@ -33,14 +33,22 @@ Value OrRaise(std::optional<Value> value, std::string_view text, std::string_vie
   return *value;
 }
 
+void AppendInteger(std::string& out, std::int64_t value) {
+  const fmt::format_int digits(value);
+  out.append(digits.data(), digits.size());
+}
+
 template <class Real>
 void AppendShortest(std::string& out, Real value) {
+  constexpr Real kExactWholes = 1 << 24;  // Below this a whole number needs all its digits, even as a float.
   if (std::isnan(value)) {
     out += "NaN";
   } else if (std::isinf(value)) {
     out += value > 0 ? "Infinity" : "-Infinity";
+  } else if (std::abs(value) < kExactWholes && value == std::trunc(value)) {
+    AppendInteger(out, static_cast<std::int64_t>(value));
   } else {
-    fmt::format_to(std::back_inserter(out), "{}", value == 0 ? Real{0} : value);
+    fmt::format_to(std::back_inserter(out), "{}", value);
   }
 }
 
@@ -113,8 +121,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view style) const {
   } else if (!style.empty()) {
     AppendStyled(out, kind_ == Kind::Integer ? static_cast<double>(integer_) : real_, style);
   } else if (kind_ == Kind::Integer) {
-    const fmt::format_int digits(integer_);
-    out.append(digits.data(), digits.size());
+    AppendInteger(out, integer_);
   } else if (kind_ == Kind::Float) {
     AppendShortest(out, static_cast<float>(real_));
   } else {
@@ -153,7 +160,9 @@ double ParseDouble(std::string_view text) { return OrRaise(TryParseDouble(text),
 bool ParseBool(std::string_view text) { return OrRaise(TryParseBool(text), text, "true or false"); }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  constexpr std::size_t kUsualPieces = 4;
   std::vector<std::string> pieces;
+  pieces.reserve(kUsualPieces);
   for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
     pieces.emplace_back(text.substr(0, end));
     text.remove_prefix(end + separator.size());
