@@ -26,15 +26,14 @@ SkillTriggerList TriggersOf(const std::vector<SkillInstancePtr>& neighbours) {
 }  // namespace
 
 SkillLayout::SkillLayout(SkillInstancePtr instance, const MapPlayer& owner)
-    : skill(std::move(instance)),
-      isEquipped(owner.IsSkillEquipped(skill)),
-      triggers(skill->GetTriggers()),
-      neighbours(owner.Dantian.GetSkillAroundSkills(*skill)),
-      neighbourTriggers(TriggersOf(neighbours)),
-      homeNeighbourTriggers(neighbourTriggers) {
+    : skill(std::move(instance)), isEquipped(owner.IsSkillEquipped(skill)), triggers(skill->GetTriggers()) {
   const Dantian::Blocks around = owner.Dantian.GetSkillAroundBlocks(*skill);
   neighbourCells.reserve(around.size());
-  for (const DantianBlockInstance* cell : around) neighbourCells.push_back(*cell);
+  for (const DantianBlockInstance* cell : around) {
+    neighbourCells.push_back(*cell);
+    if (std::ranges::count(neighbours, cell->Owner()) == 0) neighbours.push_back(cell->Owner());
+  }
+  homeNeighbourTriggers = neighbourTriggers = TriggersOf(neighbours);
   if (const MapPlayerPtr home = skill->Owner.lock(); home && home.get() != &owner) {
     homeNeighbourTriggers = TriggersOf(home->Dantian.GetSkillAroundSkills(*skill));
   }

@@ -216,6 +216,10 @@ std::string Dantian::ToString() const {
 }
 
 bool Dantian::IsEnableToSetSkill(const SetSkillInfo& info) const {
+  // A search of the board asks about every cell, and most requests fail at the centre already.
+  const auto centre = info.blockShape.GetCenterPos();
+  const bool coversCentre = info.blockShape.Shape()[centre.row][centre.column] > static_cast<int>(BlockType::Empty);
+  if (coversCentre && !IsBlockEmpty(info.pos.x, info.pos.y)) return false;
   return AllCoveredCells(info, [&](CoveredCell cell) { return IsBlockEmpty(cell.row, cell.column); });
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "autoplay/appraisal.hpp"
 #include "autoplay/journal.hpp"
@@ -204,7 +205,7 @@ class GreedyPolicy final : public Policy {
   }
 
   std::uint64_t arranged_ = 0;
-  std::set<std::string> seen_;  // The skills that he has considered for the board.
+  std::unordered_set<std::string> seen_;  // The skills that he has considered for the board.
 };
 
 }  // namespace

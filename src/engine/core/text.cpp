@@ -88,12 +88,21 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view text) {
   return Placeholder{*index, colon == field.npos ? std::string_view() : field.substr(colon + 1), close + 1};
 }
 
+std::string_view::iterator FindBrace(std::string_view text) {
+  // One comparison rules out nearly every byte: as signed values, those of Chinese characters lie below the braces too.
+  const auto mayBeBrace = [](signed char byte) { return byte >= '{'; };
+  for (auto place = text.begin();; ++place) {
+    place = std::find_if(place, text.end(), mayBeBrace);
+    if (place == text.end() || *place == '{' || *place == '}') return place;
+  }
+}
+
 std::string Fill(std::string_view pattern, std::span<const FormatArg> args) {
   constexpr std::size_t kRoomPerArgument = 16;
   std::string out;
   out.reserve(pattern.size() + kRoomPerArgument * args.size());
   for (std::string_view rest = pattern;;) {
-    const auto brace = std::ranges::find_if(rest, [](char c) { return c == '{' || c == '}'; });
+    const auto brace = FindBrace(rest);
     if (brace != rest.begin()) out += std::string_view(rest.begin(), brace);
     rest = {brace, rest.end()};
     if (rest.empty()) return out;
