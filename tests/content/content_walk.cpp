@@ -166,7 +166,6 @@ class ContentWalk {
   }
   void Follow(const cfg::InternalSkillEffect& effect) {
     At("type").RoleTrigger(effect.Type, cfg::TextList{ToText(effect.Argvs)});
-    At("conditions").Require(!effect.Conditions.empty(), "is empty, so its line would begin with a colon");
     for (const Condition& condition : effect.Conditions) {
       At("conditions").Call("board condition", BoardConditionSignatures(), condition.Type, condition.Argvs);
     }

@@ -34,7 +34,7 @@ TEST_F(ContentKeys, AFaultIsReportedWithItsFileRecordAndField) {
                                      {"改变金钱", {"很多"}},
                                      {"选择事件", {"去哪", "东", "无事", "西"}},
                                      {"获得技能", {"长拳", "3"}},
-                                     {"传送", {"0", "0"}},
+                                     {"传送", {"2", "2"}},
                                      {"三选一奖励", {"宝藏", "1", "0"}}}});
   tables.Add(cfg::Story{.Key = "坏话", .Content = {{"旁白", "从前"}, {"*触发剧情", "后来"}}});
   tables.Add(cfg::Achievement{.Key = "坏名", .Type = AchievementType::Xun, .Condition = {{"当前旬", {"3", ">"}}}});

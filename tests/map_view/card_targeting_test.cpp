@@ -107,9 +107,20 @@ TEST_F(CardTargetingTest, ACardThatFailsStaysAndTheHandRestsWhileTheHeroWalks) {
 
   hero->HandCards.resize(1);
   Map().RefreshPlayerInfo(hero);
+  ClickText("一点");
+  ASSERT_TRUE(Shows("cancel"));
   Click("roll");
+  EXPECT_FALSE(Shows("cancel"));
   ClickText("一点");
   EXPECT_FALSE(Shows("cancel"));
+}
+
+TEST_F(CardTargetingTest, TheCardsDrawnAtASettlementAreInTheHandAtTheNextWait) {
+  hero->Deck = {hero->HandCards.back()};
+  hero->HandCards.pop_back();
+  Map().RefreshPlayerInfo(hero);
+  WalkALap();
+  EXPECT_THAT(Find("hand").Get("count").toInt(), 4);
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(TileMapTest, TheDisplayShowsTheHeroAndTheRun) {
 
   Map().DebugLog("一").Forget();
   Map().DebugLog("二").Forget();
+  EXPECT_TRUE(ShowsText("二"));
   Click("log");
   EXPECT_EQ(Find("logText").Text(), "二\n一\n");
 

@@ -34,6 +34,15 @@ def inn(p):
         lantern(p, 44, 26, z)
 
 
+def post_house(p):
+    terrace(p, 52, 42, 6)
+    house(p, -4, -12, 6, 38, 22, THATCH, 1, 46)
+    for x in (-36, 30):
+        lantern(p, x, 18, 36)
+    box(p, 44, 34, 6, 7, 13, 9, WOOD, THATCH)
+    banner(p, -50, 44, "驿", CINNABAR, CARD, 132)
+
+
 def tavern(p):
     shop(p, CINNABAR, "酒", floors=2, frame=CINNABAR, door=dark(WOOD))
     lantern(p, 44, 26, 36)
@@ -244,6 +253,7 @@ def wayside(tree, *colour):
 
 
 BUILDINGS = {
+    "PostHouse": post_house,
     "Gate": gate, "Inn": inn, "Tavern": tavern, "GamblingHouse": gambling_house, "Pawnshop": pawnshop,
     "Grocery": grocery, "Bookstore": bookstore, "Smithy": smithy, "EscortAgency": escort_agency,
     "TrainingGym": training_gym, "MartialHall": martial_hall, "Arena": arena, "Sect": sect, "Yamen": yamen,

@@ -21,6 +21,7 @@
 #include "map_view/tile_map/tile_map.hpp"
 #include "map_view/tile_map/town.hpp"
 #include "run/map_game_manager.hpp"
+#include "ui/dialogs/select_panel.hpp"
 #include "ui/dice/dice_manager.hpp"
 #include "ui/role/player_panel.hpp"
 
@@ -31,6 +32,18 @@ constexpr double kPopSeconds = 2;
 constexpr double kPopRise = 70;
 constexpr double kPopLine = 44;
 constexpr double kBubbleHeight = 176;
+
+// Whoever the hero is meeting, or else the place he has walked to.
+SelectPanel::Asker AskerOnTheRoad() {
+  const GameRuntimeData* run = GameRuntimeData::Current();
+  if (!run || run->IsWaitingForOperation) return {};
+  if (const MapPlayerPtr role = run->GetPlayer(run->CurrentMeetEnemyId))
+    return {.name = role->PlayerName, .picture = Format("Assets/UIResource/AI/{0}.png", role->Data().Avatar)};
+  const MapPlayerPtr hero = run->CurrentPlayer();
+  const LocationInstance* place = hero ? hero->CurrentLocationInstance() : nullptr;
+  if (!place) return {};
+  return {.name = place->Location().Name, .picture = Town::PictureOf(*place), .about = place->Location().Desc};
+}
 
 }  // namespace
 
@@ -75,7 +88,10 @@ void TileMapUI::RegisterEvent() {
 void TileMapUI::OnSpawn() {
   MapGameManager::PlayBigMapBGM();
   EnableControls(false);
+  SelectPanel::SetAskerSource(AskerOnTheRoad);
 }
+
+void TileMapUI::OnDespawn() { SelectPanel::SetAskerSource(nullptr); }
 
 // ---- Drawing a run
 
@@ -91,6 +107,7 @@ Task<> TileMapUI::InitGameBoard(MapInstance&) {
   town_->Build();
   hint_->Clear();
   quests_->Clear();
+  Part("news").Set("latest", "").Set("earlier", "");
   co_return;
 }
 
@@ -125,7 +142,8 @@ Task<PlayerOperation> TileMapUI::WaitingForPlayerOperation() {
   const int wait = ++wait_;
   rollDice_ = false;
   FocusOnHero();
-  RefreshStatus(*player_);
+  // The settlement's draw is not announced.
+  RefreshPlayerInfo(player_);
   EnableControls(true);
   co_await WaitUntil([this, wait] { return rollDice_ || wait != wait_; });
   if (wait != wait_) co_await CancelCurrentTask();
@@ -137,6 +155,7 @@ Task<PlayerOperation> TileMapUI::WaitingForPlayerOperation() {
 
 void TileMapUI::OnRollButton() {
   if (std::exchange(rollDice_, true)) return;
+  targeting_->Cancel();
   FocusOnHero();
   hint_->HideHintInfo();
   AudioManager::Instance().PlayEffectClip("Assets/BuildSource/Music/dice.mp3");
@@ -247,6 +266,8 @@ Task<> TileMapUI::ShowRollDice(std::vector<int> diceNumbers) {
 
 Task<> TileMapUI::DebugLog(std::string log) {
   log_->Add(log);
+  const SceneObject news = Part("news");
+  news.Set("earlier", news.Get("latest")).Set("latest", log);
   return NextFrame();
 }
 

@@ -57,6 +57,7 @@ class TileMapUI : public UIWindow, public IMapGameUI {
   void BindMemberProperty() override;
   void RegisterEvent() override;
   void OnSpawn() override;
+  void OnDespawn() override;
 
   void EnableControls(bool enabled);
   void OnRollButton();

@@ -35,6 +35,11 @@ GridPos PlotBehind(MapInstance& map, GridPos cell) {
 
 }  // namespace
 
+std::string Town::PictureOf(const LocationInstance& location) {
+  const GridPos cell = location.Position;
+  return BuildingAddress(location.Location().Name, location.LocationType(), cell.x + 2 * cell.y);
+}
+
 void Town::Build() {
   for (const SceneObject& object : std::exchange(objects_, {})) object.Destroy();
   sites_.clear();
@@ -77,7 +82,7 @@ void Town::AddBuilding(const LocationInstance& location, std::optional<GridPos> 
   const QPointF foot = plot ? IsoGrid::TopCentre(*plot) : IsoGrid::TopCentre(cell) + kBackOfTile;
   const SceneObject building = Add("Standing", "building").Set("z", foot.y());
   building.SetSize((kBuildingPictureSize * scale).toSize()).SetPosition((foot - kBuildingAnchor * scale).toPoint());
-  building.SetPicture(BuildingAddress(location.Location().Name, location.LocationType(), cell.x + 2 * cell.y));
+  building.SetPicture(PictureOf(location));
   building.AddComponent<MapObjectBinder>(location.Position)->BindBuilding();
 }
 

@@ -13,6 +13,8 @@ namespace kalvor {
 // Attached to the grid. Cards and settlements change locations without telling the view, so it watches the run's map.
 class Town : public Component {
  public:
+  static std::string PictureOf(const LocationInstance& location);
+
   // For a map that is new or was loaded.
   void Build();
 

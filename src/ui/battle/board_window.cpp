@@ -2,6 +2,7 @@
 
 #include "data/dialogs.hpp"
 #include "data/map_player.hpp"
+#include "ui/battle/hint_box.hpp"
 
 namespace kalvor {
 
@@ -20,7 +21,7 @@ void BoardWindow::Reset() {
 
 void BoardWindow::RefreshUnlockEffectsUI() const {
   const XinfaInstance& xinfa = *Player().EquippedXinfa;
-  Part("xinfaText").SetText(xinfa.GetAttrDesc() + xinfa.GetDefenceDesc() + xinfa.GetDesc());
+  Part("xinfaText").SetText(xinfa.GetAttrDesc() + xinfa.GetDefenceDesc() + InnerArtEffectsText(xinfa));
 }
 
 }  // namespace kalvor

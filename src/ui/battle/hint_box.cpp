@@ -2,9 +2,15 @@
 
 #include "data/game_event_id.hpp"
 #include "data/map_player.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/ui_extension.hpp"
 
 namespace kalvor {
+
+std::string InnerArtEffectsText(const XinfaInstance& xinfa) {
+  // An effect that always holds has nothing before its colon, not even its colour.
+  return ReplaceAll(xinfa.GetDesc(), "\n:", "\n<color=green>") + "（“金4”指丹田里至少摆有4格金）";
+}
 
 void BindHoverHint(const SceneObject& item, std::function<void()> show, std::function<void()> hide) {
   // Qt tells of entering the next item before it tells of leaving the last.
@@ -41,7 +47,7 @@ void HintBox::ShowHintInfo(const std::string& title, const std::string& desc) {
 }
 
 void HintBox::HideHintInfo() {
-  if (player_) Write(player_->EquippedXinfa->GetDesc(), true);
+  if (player_) Write(InnerArtEffectsText(*player_->EquippedXinfa), true);
 }
 
 // What lies on the board decides which effects are unlocked.

@@ -25,6 +25,9 @@ class HintBox : public UIWindowWidget {
   bool showsInnerArt_ = false;
 };
 
+// The inner art's effects as the windows show them, with a key to their conditions.
+std::string InnerArtEffectsText(const XinfaInstance& xinfa);
+
 // Calls `show` as the pointer comes over the item, and `hide` as the mouse leaves it for anything but another such
 // item. What a finger has touched stays to be read after it lifts.
 void BindHoverHint(const SceneObject& item, std::function<void()> show, std::function<void()> hide);

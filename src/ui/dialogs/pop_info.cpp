@@ -10,7 +10,7 @@ namespace kalvor {
 namespace {
 
 constexpr double kOffScreen = 1000;
-constexpr double kRestingHeights[] = {0, -112, -224, -336, 112, 224, 336};
+constexpr double kRestingHeights[] = {0, -112, -224, -336, -448, -560, -672};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ Task<> PopInfo::Pass() {
   Close();
 }
 
-// Notices that come together would hide each other in the middle.
+// Notices that come together would hide each other.
 double PopInfo::FreeRestingHeight() const {
   const auto notices = EngineUtil::GetComponentsInChildren<PopInfo>(UIManager::Root());
   for (const double height : kRestingHeights)

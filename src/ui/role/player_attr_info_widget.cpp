@@ -39,7 +39,7 @@ void PlayerAttrInfoWidget::Refresh() {
   RefreshAttr();
   ShowHealthAndMp(Object(), *player_);
   RefreshTalents();
-  Part("xinfaText").SetText(player_->EquippedXinfa->GetDesc());
+  Part("xinfaText").SetText(InnerArtEffectsText(*player_->EquippedXinfa));
 }
 
 void PlayerAttrInfoWidget::RefreshAttr() const {

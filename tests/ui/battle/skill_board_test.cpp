@@ -4,6 +4,7 @@
 #include "support/screen/board_screen.hpp"
 #include "ui/battle/dantian_ui.hpp"
 #include "ui/battle/expand_xinfa_panel.hpp"
+#include "ui/battle/hint_box.hpp"
 
 namespace kalvor {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   EXPECT_THAT(Hint(), HasSubstr("迅掌"));
   MoveMouse(Cell(2, 2));
   EXPECT_FALSE(Cell(1, 1).Get("highlight").toBool());
-  EXPECT_EQ(Hint(), hero->EquippedXinfa->GetDesc());
+  EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
 
   Drag(Card(0), Cell(2, 2));
   EXPECT_TRUE(ShowsText("无法重复放置"));

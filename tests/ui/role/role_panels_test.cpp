@@ -5,6 +5,7 @@
 #include "rules/game_windows.hpp"
 #include "rules/map_player_logic.hpp"
 #include "support/screen/board_screen.hpp"
+#include "ui/battle/hint_box.hpp"
 #include "ui/choices/skill_level_up_panel.hpp"
 #include "ui/role/role_info_widget.hpp"
 
@@ -82,7 +83,7 @@ TEST_F(RolePanelsTest, TheSheetExplainsTheRoleAndFollowsItsChanges) {
   EXPECT_EQ(Find("dialogText").Text(), tables.Talent("同舟共济").Desc);
   ClickText("确认");
   Click("configButton");
-  EXPECT_EQ(Find("xinfaText").Text(), hero->EquippedXinfa->GetDesc());
+  EXPECT_EQ(Find("xinfaText").Text(), InnerArtEffectsText(*hero->EquippedXinfa));
 
   Click("backButton");
   EXPECT_TRUE(closed);

@@ -9,6 +9,7 @@ Item {
     property int slot
     property real stature: 250
     readonly property bool inBackRow: slot % 2 === 1  // its bars hang overhead, clear of the front row
+    readonly property bool numbered: parent?.numbered ?? true
     property bool acting: false
     readonly property color tint: isLeft ? Theme.indigo : Theme.cinnabar
 
@@ -33,12 +34,13 @@ Item {
         }
         Rectangle {
             x: 5; y: 5; width: 28; height: 28; radius: 6
+            visible: view.numbered
             color: view.tint
             Label { anchors.centerIn: parent; text: view.slot; dark: true; font.pixelSize: Theme.smallText }
         }
         Label {
             objectName: "nameText"
-            x: 36; y: 4; width: parent.width - 42; height: 30
+            x: view.numbered ? 36 : 6; y: 4; width: parent.width - x - 6; height: 30
             dark: true
             font.pixelSize: 26
             horizontalAlignment: Text.AlignHCenter

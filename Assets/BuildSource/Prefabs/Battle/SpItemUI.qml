@@ -16,6 +16,7 @@ Item {
         Picture { anchors { fill: parent; margins: 3 } address: marker.portrait }
         Rectangle {
             x: -14; y: marker.isPlayer ? 32 : 2; width: 28; height: 28; radius: 6
+            visible: marker.parent?.numbered ?? true
             color: marker.tint
             border { color: Theme.card; width: 1 }
             Label { objectName: "indexText"; anchors.centerIn: parent; dark: true; font.pixelSize: Theme.smallText }

@@ -4,6 +4,9 @@ import Kit
 
 // The player's markers run above the track and the enemy's below it.
 Item {
+    id: bar
+    property bool numbered: true
+
     width: 1080
     height: 156
 
@@ -27,7 +30,7 @@ Item {
                 color: index === 4 ? Theme.cinnabar : Theme.gold
             }
         }
-        Item { objectName: "spItemContainer"; y: 4 }
+        Item { objectName: "spItemContainer"; readonly property bool numbered: bar.numbered; y: 4 }
     }
     Seal { id: goal; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } size: 60; text: "动" }
 }

@@ -13,7 +13,7 @@ Item {
         property bool raised
         property bool hovered
         readonly property bool covered: hand.pitch < 126 && place < hand.count - 1 && z === 0
-        x: Math.round(hand.width - width - (hand.count - 1 - place) * hand.pitch)
+        x: Math.round(place * hand.pitch)
         y: raised ? -28 : hand.enabled ? 0 : 24
         z: hovered ? 2 : raised ? 1 : 0
         width: 150; height: 190
@@ -30,12 +30,12 @@ Item {
     height: 190
 
     Plate {
-        x: hand.width - width; y: -48
+        y: -48
         width: advice.width + 32; height: 38
         visible: hand.enabled && hand.count > 0 && !hand.aiming
         cut: 8
         color: "#E0FAF4E4"
         lineColor: Theme.line
-        Label { id: advice; anchors.centerIn: parent; text: "出发前可点击手牌使用"; font.pixelSize: Theme.smallText }
+        Label { id: advice; anchors.centerIn: parent; text: "出发前点击手牌使用，至多带走四张"; font.pixelSize: Theme.smallText }
     }
 }

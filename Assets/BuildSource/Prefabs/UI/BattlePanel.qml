@@ -9,6 +9,7 @@ WindowLayout {
     property string scenery
     property int crowd: 5  // fighters on the fuller side: the fewer there are, the larger they stand
     property bool paused: false
+    readonly property bool numbered: crowd > 1  // a duel needs no slot numbers
     readonly property real figureHeight: crowd <= 1 ? 330 : crowd <= 3 ? 285 : 245
     readonly property real frontGap: crowd <= 1 ? 370 : crowd <= 3 ? 280 : 205
     readonly property real slotStep: crowd <= 3 ? 235 : Math.min(215, (width / 2 - frontGap - 118) / 4)
@@ -23,6 +24,7 @@ WindowLayout {
         required property int index
         property int side
         readonly property real figureHeight: battle.figureHeight
+        readonly property bool numbered: battle.numbered
         x: Math.round(battle.width / 2 + side * (battle.frontGap + index * battle.slotStep))
         y: Math.round(index % 2 === 0 ? battle.frontLine : battle.backLine)
         z: y
@@ -49,7 +51,7 @@ WindowLayout {
             horizontalAlignment: Text.AlignHCenter
         }
     }
-    SpeedBar { objectName: "speedBar"; y: 14; width: 1080; anchors.horizontalCenter: parent.horizontalCenter }
+    SpeedBar { objectName: "speedBar"; numbered: battle.numbered; y: 14; width: 1080; anchors.horizontalCenter: parent.horizontalCenter }
     Row {
         anchors { right: parent.right; top: parent.top; margins: 24 }
         spacing: Theme.gap

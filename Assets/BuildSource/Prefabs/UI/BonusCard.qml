@@ -26,8 +26,7 @@ PointerArea {
         id: stage
         x: 18; y: 18
         width: parent.width - 36
-        height: !visible ? 10 : card.isWordy ? 136 : 300
-        visible: card.hasIcon || card.hasShape
+        height: card.isWordy ? 136 : 300
         radius: 10
         gradient: Gradient {
             GradientStop { position: 0; color: "#DCDDCB" }
@@ -55,6 +54,7 @@ PointerArea {
                 height: width
                 visible: card.hasIcon
             }
+            Seal { visible: !card.hasIcon && !card.hasShape; size: card.isWordy ? 100 : 140; text: "益"; color: Theme.jade }
             Item { objectName: "shape"; width: card.isWordy ? 116 : 140; height: width; visible: card.hasShape }
         }
     }
@@ -81,7 +81,7 @@ PointerArea {
             y: name.visible ? 0 : (parent.height - height) / 2
             width: parent.width
             height: Math.min(implicitHeight, parent.height)
-            font.pixelSize: !name.visible && card.isBrief ? 42 : !card.isWordy ? 30 : card.width < 380 ? 24 : 26
+            font.pixelSize: !name.visible && card.isBrief ? 36 : !card.isWordy ? 30 : card.width < 380 ? 24 : 26
             lineHeight: card.isWordy ? 1.02 : 1.15
             horizontalAlignment: card.isBrief ? Text.AlignHCenter : Text.AlignLeft
 

@@ -3,10 +3,11 @@ import Kit
 
 WindowLayout {
     id: notice
-    property real rise: -1000  // above the middle of the screen
+    property real rise: -1000  // above its resting place
 
     Plate {
-        anchors { centerIn: parent; verticalCenterOffset: -notice.rise }
+        // High up, as the middle is where dialogs have their answers.
+        anchors { centerIn: parent; verticalCenterOffset: -370 - notice.rise }
         width: Math.max(420, text.width + 140)
         height: text.implicitHeight + 52
         cut: 22

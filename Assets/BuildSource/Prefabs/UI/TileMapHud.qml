@@ -21,6 +21,7 @@ WindowLayout {
         Button { objectName: "log"; text: "日志"; width: 174 }
         Button { objectName: "system"; text: "系统"; width: 174 }
     }
+    RoadNews { objectName: "news"; anchors { right: roll.right; bottom: roll.top; bottomMargin: 16 } }
     Column {
         id: notes
         x: menus.x; y: 118
@@ -29,11 +30,12 @@ WindowLayout {
         HudHint { objectName: "hint"; width: hud.column; height: roll.y - notes.y - y - 16 }
     }
 
-    CardHand { objectName: "hand"; x: roll.x - width - 20; y: hud.height - height - hud.edge; width: 660 }
+    // The hand and the buttons keep to the corners, clear of the ring's near tip.
+    CardHand { objectName: "hand"; x: hud.edge; y: hud.height - height - hud.edge; width: 700 }
 
     Button {
         objectName: "build"
-        anchors { left: parent.left; bottom: parent.bottom; margins: hud.edge }
+        anchors { right: roll.left; bottom: parent.bottom; margins: hud.edge }
         text: "角色 · 武学"
         width: 260; height: 96
     }
