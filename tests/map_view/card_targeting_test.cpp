@@ -1,3 +1,4 @@
+#include "rules/map_card_logic.hpp"
 #include "tile_map_fixture.hpp"
 
 namespace kalvor {
@@ -119,8 +120,10 @@ TEST_F(CardTargetingTest, TheCardsDrawnAtASettlementAreInTheHandAtTheNextWait) {
   hero->Deck = {hero->HandCards.back()};
   hero->HandCards.pop_back();
   Map().RefreshPlayerInfo(hero);
+  MapCardLogic::DrawCard(hero, 1);  // Like the settlement, this tells the view nothing.
+  EXPECT_EQ(Find("hand").Get("count").toInt(), 3);
   WalkALap();
-  EXPECT_THAT(Find("hand").Get("count").toInt(), 4);
+  EXPECT_EQ(Find("hand").Get("count").toInt(), 4);
 }
 
 }  // namespace

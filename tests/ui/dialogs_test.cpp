@@ -41,10 +41,10 @@ TEST_F(DialogsTest, RequestsAreShownInTurnEachWithItsOwnAnswer) {
   EXPECT_FALSE(IsOpen<SelectPanel>());
 }
 
-TEST_F(DialogsTest, AQuestionIsHeadedByItsAskerAndSpeaksThePlayersWords) {
+TEST_F(DialogsTest, AQuestionIsHeadedByItsAskerAndAMessageIsNot) {
   SelectPanel::SetAskerSource([] { return SelectPanel::Asker{.name = "武馆", .about = "挑一门武学"}; });
   const Task<int> question = UITools::ShowSelectionsAsync("请选择操作", {"学", "离开"});
-  const Task<bool> message = UITools::ShowMessageAsync("Shenfa提高1点");
+  const Task<bool> message = UITools::ShowMessageAsync("身法提高1点");
   EXPECT_TRUE(ShowsText("武馆"));
   EXPECT_TRUE(ShowsText("挑一门武学"));
   ClickText("离开");

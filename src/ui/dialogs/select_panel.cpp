@@ -1,23 +1,11 @@
 #include "ui/dialogs/select_panel.hpp"
 
-#include "config/enum_names.hpp"
 #include "engine/core/singleton.hpp"
-#include "engine/core/text.hpp"
 #include "engine/scene/ui_manager.hpp"
 #include "ui/battle/shape_ui.hpp"
 #include "ui/dice/property_check_panel.hpp"
 
 namespace kalvor {
-namespace {
-
-// Some messages of the rules call an attribute by its identifier ("Shenfa"), which the player knows only as "身法".
-std::string WithAttributeWords(std::string text) {
-  for (const RoleProperty attribute : cfg::kAttributes)
-    text = ReplaceAll(text, ToText(attribute), EnumExtensions::ConvertRolePropertyToString(attribute));
-  return text;
-}
-
-}  // namespace
 
 void SelectPanel::SetAskerSource(AskerSource source) { ProcessSlot<AskerSource>::Get() = std::move(source); }
 
@@ -28,7 +16,7 @@ Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
   }
   Object().Set("answers", request.buttons);
   Object().Set("underDice", UIManager::Instance().GetWindow<PropertyCheckPanel>() != nullptr);
-  Part("dialogText").SetText(WithAttributeWords(request.text));
+  Part("dialogText").SetText(request.text);
   if (request.skill) ShapeUI::Of(Part("shape")).SetBlockShape(*request.skill);
   for (int i = 0; i < std::ssize(request.buttons); ++i) {
     const SceneObject answer = Part("answers").Add().SetText(request.buttons[i]).Set("first", i == 0);

@@ -20,7 +20,7 @@ Plate {
         x: 18; y: 12
         width: news.width - 2 * x
         spacing: 4
-        Label { width: parent.width; visible: news.earlier !== ""; markup: news.earlier; color: Theme.faintInk; font.pixelSize: Theme.smallText }
+        RichText { width: parent.width; visible: news.earlier !== ""; markup: news.earlier; color: Theme.faintInk; font.pixelSize: Theme.smallText }
         RichText { width: parent.width; markup: news.latest; font.pixelSize: 26 }
     }
 }
