@@ -68,7 +68,7 @@ Task<> RunClosingTriggers(Narrator show, BattleRole& role) {
   }
 }
 
-/// The loss grows without bound and nothing wards it off, which is why every battle ends.
+// The loss grows without bound and nothing wards it off, which is why every battle ends.
 Task<> PunishTimeout(Narrator show, BattleRole& role, int action) {
   if (action <= kActionsBeforeTimeout) co_return;
   const int loss = FloorToInt(5 * std::pow(1.25f, Single(action - kActionsBeforeTimeout)));

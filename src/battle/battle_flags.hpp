@@ -10,12 +10,12 @@
 
 namespace kalvor {
 
-/// A fighter's named marks and counters. Content chooses some of the names, so that triggers can share a counter.
+// A fighter's named marks and counters. Content chooses some of the names, so that triggers can share a counter.
 class BattleFlags {
  public:
   bool Has(NameKey name) const { return values_.Contains(name); }
   std::string Text(NameKey name) const { return values_.GetOr(name); }
-  /// 0 when absent.
+  // 0 when absent.
   int Count(NameKey name) const {
     const std::string* value = values_.Find(name);
     return value ? ParseInt(*value) : 0;
@@ -23,7 +23,7 @@ class BattleFlags {
 
   void Set(NameKey name, std::string text) { values_.Set(name, std::move(text)); }
   void Set(NameKey name, int count) { Set(name, ToText(count)); }
-  /// Yields the new count.
+  // Yields the new count.
   int Add(NameKey name, int amount) {
     const int count = SaturatingAdd(Count(name), amount);
     Set(name, count);

@@ -10,8 +10,8 @@
 
 namespace kalvor {
 
-/// What every form of battle has: two teams, their field, the gauges that decide who acts, and the bench. It serves one
-/// battle, and must outlive the task that fights it.
+// What every form of battle has: two teams, their field, the gauges that decide who acts, and the bench. It serves one
+// battle, and must outlive the task that fights it.
 class BattleLoop {
  public:
   enum class BattlePhase { InitBattle, StartBattle, StartAction, InAction, EndAction, FinishBattle };
@@ -24,19 +24,19 @@ class BattleLoop {
   BattleLoop& operator=(const BattleLoop&) = delete;
 
   BattlePhase CurrentPhase() const { return phase_; }
-  /// Actions finished, extra actions included.
+  // Actions finished, extra actions included.
   int CurrentRound() const { return round_; }
-  /// Null until the battle has begun.
+  // Null until the battle has begun.
   kalvor::BattleLogic* BattleLogic() const { return logic_.get(); }
 
   const BattleField& GetEnemyTeam(const BattleRole& role) const;
-  /// The fighter's slot on its own side; IBattleUI::kNoSlot on the bench, or once it has fallen and left.
+  // The fighter's slot on its own side; IBattleUI::kNoSlot on the bench, or once it has fallen and left.
   int SlotOf(const BattleRole& role) const;
 
-  /// Takes the fallen off the field and fills their slots from the bench. False when nobody had fallen.
+  // Takes the fallen off the field and fills their slots from the bench. False when nobody had fallen.
   bool CheckDeadAndSubstitute();
 
-  /// Takes effect between actions.
+  // Takes effect between actions.
   bool IsPause = false;
   BattleField PlayersInField;
   BattleField EnemysInField;
@@ -45,23 +45,23 @@ class BattleLoop {
   BattleLoop();
   ~BattleLoop();
 
-  /// The first five of each team start on the field.
+  // The first five of each team start on the field.
   void FieldTeams(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI);
-  /// Makes the rules and lets the window set itself up.
+  // Makes the rules and lets the window set itself up.
   Task<> OpenBattle();
   Task<> WaitWhilePaused();
 
-  /// The player's side, then the enemy's, each in slot order.
+  // The player's side, then the enemy's, each in slot order.
   std::vector<BattleRole*> FieldedFighters() const;
-  /// Null while everyone has to wait for the gauges.
+  // Null while everyone has to wait for the gauges.
   BattleRole* TakeActor();
   Task<> AddSp();
 
   bool HasBattleFinish() const;
-  /// Everything but the damage.
+  // Everything but the damage.
   BattleResultInfo MakeResult() const;
 
-  /// To the log and the window both.
+  // To the log and the window both.
   Task<> Announce(std::string_view line) const;
   const Narrator& Show() const { return narrator_.value(); }
 

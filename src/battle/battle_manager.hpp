@@ -4,15 +4,15 @@
 
 namespace kalvor {
 
-/// Fights one automatic battle: InitBattle once, then MainLoop once.
+// Fights one automatic battle: InitBattle once, then MainLoop once.
 class BattleManager : public BattleLoop {
  public:
-  /// Also keeps the line-up for the debug tools and starts the battle music. The window must outlive the battle.
+  // Also keeps the line-up for the debug tools and starts the battle music. The window must outlive the battle.
   void InitBattle(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI);
-  /// When both teams fall together, the player has lost.
+  // When both teams fall together, the player has lost.
   Task<BattleResultInfo> MainLoop();
 
-  /// One whole action, with the extra actions that it leads to and the substitutions after it.
+  // One whole action, with the extra actions that it leads to and the substitutions after it.
   Task<> StartRound(BattleRole& role);
 
  private:
@@ -26,7 +26,7 @@ class BattleManager : public BattleLoop {
   Task<> ActAsShadowClone(BattleRole& role);
 };
 
-/// Fades in the music of the map, which also follows every battle.
+// Fades in the music of the map, which also follows every battle.
 void PlayMapMusic();
 void PlayBattleMusic(float fadeTime);
 

@@ -15,7 +15,7 @@
 
 namespace kalvor {
 
-/// One value for every RoleProperty, All and Max included.
+// One value for every RoleProperty, All and Max included.
 class AttributeValues {
  public:
   static constexpr int kCount = static_cast<int>(RoleProperty::Max) + 1;
@@ -28,11 +28,11 @@ class AttributeValues {
   std::array<int, kCount> values_{};
 };
 
-/// One fighter in one battle, with its own copies of health, inner force and attributes: its owner is never changed.
-/// A fighter that enters a battle is held by a BattleRolePtr.
-///
-/// Windows also make throw-away fighters to preview the formulas. A fighter reads its owner's board only once,
-/// so make a new one after any change to the role.
+// One fighter in one battle, with its own copies of health, inner force and attributes: its owner is never changed.
+// A fighter that enters a battle is held by a BattleRolePtr.
+//
+// Windows also make throw-away fighters to preview the formulas. A fighter reads its owner's board only once,
+// so make a new one after any change to the role.
 class BattleRole : public std::enable_shared_from_this<BattleRole> {
  public:
   static constexpr float kFullGauge = 100;
@@ -41,14 +41,14 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
 
   const kalvor::Dantian& Dantian() const { return Owner->Dantian; }
   const std::string& PlayerName() const { return Owner->PlayerName; }
-  /// The owner's maxima, which do not grow in battle.
+  // The owner's maxima, which do not grow in battle.
   int CurMaxHp() const { return Owner->MaxHealth(); }
   int CurMaxMp() const { return Owner->MaxMp(); }
   bool IsDead() const { return CurHp < 1; }
-  /// In whole percent.
+  // In whole percent.
   int HpRate() const;
   int MpRate() const;
-  /// From 0 to 1; 0 without a maximum.
+  // From 0 to 1; 0 without a maximum.
   float HpShare() const;
   float LostHpShare() const;
   std::string GetDescription() const;
@@ -59,37 +59,37 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   int ChangeMp(int value);  // Inner force may exceed its maximum.
   int ChangeHuDun(int value);
   void ChangeSp(float value);
-  /// One tick of the gauge, which may carry it beyond full.
+  // One tick of the gauge, which may carry it beyond full.
   void AddSp(float spAddRate);
 
   // ---- Attributes
 
   int GetAttribute(RoleProperty property) const { return Attributes[property]; }
   int GetCurAttribute(RoleProperty property) const;
-  /// For the rest of the battle, and not below 0.
+  // For the rest of the battle, and not below 0.
   void TryChangeCurAttribute(RoleProperty property, int changeValue);
-  /// Until the fighter's action ends.
+  // Until the fighter's action ends.
   void ChangeSingleRoundAttribute(RoleProperty property, int value);
   void ClearSingleRoundAttributes() { CurrentAttributesSingleRound = {}; }
-  /// Gengu wins every tie that it is part of.
+  // Gengu wins every tie that it is part of.
   RoleProperty GetMaxAttribute() const;
   int GetMaxAttributePoint() const { return GetCurAttribute(GetMaxAttribute()); }
 
   // ---- Skills
 
-  /// The head of the queue, or null.
+  // The head of the queue, or null.
   SkillInstancePtr CurrentSkill() const { return SkillSequence.empty() ? nullptr : SkillSequence.front(); }
   void ResetSkillQueue();
-  /// The place of the skill being cast in this action, from 1. Its repeats share it.
+  // The place of the skill being cast in this action, from 1. Its repeats share it.
   int CastPosition() const { return CountOf(UsedSkills) + 1; }
-  /// By key, so a copy finds its original; -1 when there is none.
+  // By key, so a copy finds its original; -1 when there is none.
   int GetSkillIndexInEquippedSkills(const SkillInstance& skill) const;
-  /// Valid for as long as the fighter.
+  // Valid for as long as the fighter.
   const SkillLayout& Layout(const SkillInstancePtr& skill) const {
     if (!lastLayout_ || lastLayout_->skill != skill) lastLayout_ = &FindOrReadLayout(skill);
     return *lastLayout_;
   }
-  /// What the skill's key has gained in this battle.
+  // What the skill's key has gained in this battle.
   SkillTriggerList GainedTriggers(const SkillInstance& skill) const;
   std::vector<SkillEffectTrigger> AllSkillEffectTriggers(const SkillInstance& skill) const;
   double GetAllSkillEffectTriggerDouble(const SkillInstance& skill, NameKey key, int index) const;
@@ -116,7 +116,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   // ---- What lasts until the fighter's action ends
 
   void ClearRoundFlags() { battleRoundFlags.Clear(); }
-  /// Replaces an earlier value: these bonuses do not stack.
+  // Replaces an earlier value: these bonuses do not stack.
   void AddInActionVariable(NameKey key, double value) { InActionVariables.Set(key, value); }
   double GetInActionVariable(NameKey key) const { return InActionVariables.GetOr(key); }
   void ResetInActionVariable() { InActionVariables.clear(); }
@@ -128,19 +128,19 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   BattleFloatDataWarp GetFinalDamageMutiplier(const SkillInstancePtr& skill, const BattleRole* target = nullptr);
   int GetFinalDamage(const SkillInstancePtr& skill, const BattleRole* target = nullptr);
 
-  /// 1: the hit is critical; -1: it cannot be; 0: chance decides.
+  // 1: the hit is critical; -1: it cannot be; 0: chance decides.
   int GetForceCritical(const SkillInstancePtr& skill, const BattleRole* target = nullptr) const;
-  /// In percent, and possibly above 100.
+  // In percent, and possibly above 100.
   float GetCriticalChance(const SkillInstancePtr& skill, const BattleRole* target = nullptr) const;
-  /// In percent of the normal damage, given the results of the two above.
+  // In percent of the normal damage, given the results of the two above.
   float GetCriticalDamage(const SkillInstancePtr& skill, const BattleRole* target, int isCritical,
                           float criticalRate) const;
 
-  /// The defence against one hit.
+  // The defence against one hit.
   int GetDefence();
-  /// What GetDefence would yield now.
+  // What GetDefence would yield now.
   int PeekDefence() const;
-  /// Negative when the reductions exceed the cost.
+  // Negative when the reductions exceed the cost.
   int GetMpCost(const SkillInstancePtr& skill, const BattleRole* target = nullptr) const;
   int GetMultipleAttackTimes(const SkillInstancePtr& skill, const BattleRole* target = nullptr) const;
 
@@ -151,7 +151,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   float GetAdditionaShield(const SkillInstancePtr& skill) const;
   int GetFinalShield(const SkillInstancePtr& skill) const;
 
-  /// Regained at the end of each action.
+  // Regained at the end of each action.
   int GetHpRecover() const;
   int GetMpRecover() const;
 
@@ -190,7 +190,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
   mutable const SkillLayout* lastLayout_ = nullptr;  // Every formula of a cast asks for the same one.
 };
 
-/// One fighter for each role, in order.
+// One fighter for each role, in order.
 BattleTeam MakeBattleTeam(const std::vector<MapPlayerPtr>& roles, bool isLeft);
 
 }  // namespace kalvor

@@ -5,8 +5,8 @@
 
 namespace kalvor::BattleSimulator {
 
-/// A quick duel of plain attack, defence, critical and dodge values, without skills or a window. It is a draw when both
-/// fall together, or when neither can bring the other down.
+// A quick duel of plain attack, defence, critical and dodge values, without skills or a window. It is a draw when both
+// fall together, or when neither can bring the other down.
 BattleResult SimulateBattle(const MapPlayer& player1, const MapPlayer& player2);
 
 }  // namespace kalvor::BattleSimulator

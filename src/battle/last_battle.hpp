@@ -13,12 +13,12 @@ struct LineUp {
   std::vector<MapPlayerPtr> enemys;
 };
 
-/// On in a fresh process. Writing a line-up takes longer than fighting it without a window.
+// On in a fresh process. Writing a line-up takes longer than fighting it without a window.
 void KeepLastBattle(bool keep);
 
-/// A failure is only logged.
+// A failure is only logged.
 void SaveLastBattle(const BattleTeam& playerTeam, const BattleTeam& enemyTeam);
-/// The roles come back bound. Raises SaveError when there is no usable line-up.
+// The roles come back bound. Raises SaveError when there is no usable line-up.
 LineUp LoadLastBattle();
 
 }  // namespace kalvor

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// The battle's way of speaking to its window.
+// The battle's way of speaking to its window.
 class Narrator {
  public:
   explicit Narrator(IBattleUI& window) : window_(&window) {}

@@ -10,11 +10,11 @@
 
 namespace kalvor {
 
-/// A hand-made fighter for test battles.
+// A hand-made fighter for test battles.
 struct RoleConfigTemp {
-  /// A new role at level 1 with exactly these attributes and skills. None of the skills lies on its board.
+  // A new role at level 1 with exactly these attributes and skills. None of the skills lies on its board.
   MapPlayerPtr ToMapPlayer() const;
-  /// Takes the five base attributes from the role's record.
+  // Takes the five base attributes from the role's record.
   void LoadExcelData();
 
   friend bool operator==(const RoleConfigTemp&, const RoleConfigTemp&) = default;
@@ -28,7 +28,7 @@ struct RoleConfigTemp {
 
 std::vector<MapPlayerPtr> ToMapPlayers(const std::vector<RoleConfigTemp>& configs);
 
-/// Each table is stored as {"keys": [...], "values": [...]}. Reading raises for anything that is missing.
+// Each table is stored as {"keys": [...], "values": [...]}. Reading raises for anything that is missing.
 void to_json(Json& json, const RoleConfigTemp& config);
 void from_json(const Json& json, RoleConfigTemp& config);
 

@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-/// A traced value does not outlive its formula's caller, so it only points at its sources: literals and triggers.
+// A traced value does not outlive its formula's caller, so it only points at its sources: literals and triggers.
 struct ValueSource {
   float amount = 0;
   std::string_view source;
@@ -20,9 +20,9 @@ class IBattleDataWarp {
   virtual ~IBattleDataWarp() = default;
 
   virtual std::string_view ValueType() const = 0;
-  /// A contribution of 0 leaves no trace.
+  // A contribution of 0 leaves no trace.
   virtual void Change(T value, std::string_view source) = 0;
-  /// Writes the value and its sources to the log.
+  // Writes the value and its sources to the log.
   virtual void ToString() const = 0;
 };
 
@@ -54,9 +54,9 @@ class BattleFloatDataWarp final : public IBattleDataWarp<float> {
     if (value != 0) Record(value, source.TextForm());
   }
   void Change(float value, const cfg::TriggerBase&& source) = delete;
-  /// Records the difference to the old value.
+  // Records the difference to the old value.
   void SetValue(float value, std::string_view source);
-  /// Real values are worked out several times a hit, so they stay out of the log.
+  // Real values are worked out several times a hit, so they stay out of the log.
   void ToString() const override {}
 
   float Value;

@@ -4,7 +4,7 @@
 
 namespace kalvor {
 
-/// Every predicate with which content guards its effects.
+// Every predicate with which content guards its effects.
 void RegisterConditions(ConditionManager& conditions);
 
 }  // namespace kalvor

@@ -9,9 +9,9 @@
 
 namespace kalvor {
 
-/// Tells only the log.
+// Tells only the log.
 bool Refuse(const ILogger& logger, std::string_view reason);
-/// Tells only the player, and waits until he has read it.
+// Tells only the player, and waits until he has read it.
 Task<bool> RefuseAloud(std::string message);
 
 }  // namespace kalvor

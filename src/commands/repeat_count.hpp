@@ -5,8 +5,8 @@
 
 namespace kalvor {
 
-/// An argument that says how often something is done or made. A slip of the pen there raises a CommandError, where it
-/// would else freeze the game or eat its memory.
+// An argument that says how often something is done or made. A slip of the pen there raises a CommandError, where it
+// would else freeze the game or eat its memory.
 inline int RepeatCount(const CommandArgs& args, int index) {
   constexpr int kMost = 100;
   const int count = args.Int(index);

@@ -11,18 +11,18 @@ namespace cfg {
 struct XunSettleEvent;
 }
 
-/// The game counter of the hero's curses, which the demon king takes as payment.
+// The game counter of the hero's curses, which the demon king takes as payment.
 inline constexpr char kCurseCounter[] = "诅咒";
-/// They weigh on him from his very next battle.
+// They weigh on him from his very next battle.
 void CurseHero(int stacks);
 
-/// Lets the player pick `count` one-star skills, each out of three. Nothing is asked when the run offers none.
+// Lets the player pick `count` one-star skills, each out of three. Nothing is asked when the run offers none.
 Task<> SelectSkillReward(MapPlayerPtr player, int count);
 
-/// Multiplies every price, dropping the fraction.
+// Multiplies every price, dropping the fraction.
 void ScalePrices(const ShopItems& goods, double factor);
 
-/// The ten-day event has happened in this run already, or its conditions do not hold.
+// The ten-day event has happened in this run already, or its conditions do not hold.
 bool IsXunEventExcluded(const cfg::XunSettleEvent& event);
 
 }  // namespace kalvor

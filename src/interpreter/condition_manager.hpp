@@ -15,25 +15,25 @@ namespace kalvor {
 
 using ConditionFunc = bool (*)(const CommandArgs& args);
 
-/// Content may call a predicate by either name.
+// Content may call a predicate by either name.
 struct GameCondition {
   std::string_view ConditionName;
   std::string_view englishName;
   ConditionFunc holds;
 };
 
-/// Answers the conditions of the tables. A predicate's error reaches the caller.
+// Answers the conditions of the tables. A predicate's error reaches the caller.
 class ConditionManager : public LazySingleton<ConditionManager> {
  public:
-  /// A later row replaces an earlier one of the same name.
+  // A later row replaces an earlier one of the same name.
   void Register(std::initializer_list<GameCondition> conditions);
   bool IsRegistered(std::string_view name) const { return conditions_.contains(std::string(name)); }
-  /// Every predicate once, by its Chinese name.
+  // Every predicate once, by its Chinese name.
   const std::vector<std::string>& Names() const { return names_; }
 
-  /// A name that is not registered is logged and is false.
+  // A name that is not registered is logged and is false.
   bool ExecuteMethod(std::string name, std::vector<std::string> argvs = {}) const;
-  /// `specificArgvs` follow the condition's own arguments.
+  // `specificArgvs` follow the condition's own arguments.
   bool IsConditionTrue(const Condition* condition, bool emptyIsTrue,
                        const std::vector<std::string>& specificArgvs = {}) const;
 
@@ -45,7 +45,7 @@ class ConditionManager : public LazySingleton<ConditionManager> {
 namespace ConditionExtension {
 
 bool IsConditionTrue(const Condition& condition, const std::vector<std::string>& specificArgvs = {});
-/// Stops at the first that is false; an empty list holds.
+// Stops at the first that is false; an empty list holds.
 bool IsConditionsTrue(const std::vector<Condition>& conditions, const std::vector<std::string>& specificArgvs = {});
 
 }  // namespace ConditionExtension

@@ -5,26 +5,26 @@
 
 namespace kalvor {
 
-/// The steps by which a save reaches the disk. Each raises std::system_error; tests override them to fail each in turn.
+// The steps by which a save reaches the disk. Each raises std::system_error; tests override them to fail each in turn.
 class Disk {
  public:
   virtual ~Disk() = default;
 
-  /// Creates or replaces the file.
+  // Creates or replaces the file.
   virtual void Write(const std::string& path, std::string_view bytes);
-  /// Waits until a file's content, or a folder's list of names, would survive a power cut.
+  // Waits until a file's content, or a folder's list of names, would survive a power cut.
   virtual void Sync(const std::string& path);
-  /// Replaces `to` in one step.
+  // Replaces `to` in one step.
   virtual void Rename(const std::string& from, const std::string& to);
 };
 
-/// Raises std::system_error.
+// Raises std::system_error.
 std::string ReadWholeFile(const std::string& path);
 
-/// An open file, closed with the object.
+// An open file, closed with the object.
 class FileDescriptor {
  public:
-  /// `flags` as for open(2). Raises std::system_error.
+  // `flags` as for open(2). Raises std::system_error.
   FileDescriptor(const std::string& path, int flags);
   ~FileDescriptor();
   FileDescriptor(const FileDescriptor&) = delete;

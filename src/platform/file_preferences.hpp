@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-/// Preferences in the file preferences.ini of a folder.
+// Preferences in the file preferences.ini of a folder.
 class FilePreferences : public IPreferencesBackend {
  public:
   explicit FilePreferences(const std::string& folder);

@@ -10,14 +10,14 @@
 
 namespace kalvor {
 
-/// Save files in one folder, made to survive a full disk, a kill or a power cut at any moment.
-///
-/// A write goes to NAME.new.json and is read back and synced; then NAME.json becomes NAME.previous.json and the new
-/// file takes its place. Reading falls back on the previous file when NAME.json is missing or damaged, and a damaged
-/// file is kept as NAME.damaged-N.json.
-///
-/// The first backend on a folder owns it for as long as it lives. Any other only reads, even after the owner has gone:
-/// what it holds in memory would undo the owner's progress.
+// Save files in one folder, made to survive a full disk, a kill or a power cut at any moment.
+//
+// A write goes to NAME.new.json and is read back and synced; then NAME.json becomes NAME.previous.json and the new
+// file takes its place. Reading falls back on the previous file when NAME.json is missing or damaged, and a damaged
+// file is kept as NAME.damaged-N.json.
+//
+// The first backend on a folder owns it for as long as it lives. Any other only reads, even after the owner has gone:
+// what it holds in memory would undo the owner's progress.
 class FileSaveBackend : public ISaveBackend {
  public:
   explicit FileSaveBackend(std::string folder, std::shared_ptr<Disk> disk = std::make_shared<Disk>());
@@ -30,8 +30,8 @@ class FileSaveBackend : public ISaveBackend {
  private:
   struct KnownFile {
     std::optional<SaveObjects> objects;
-    /// Why the file cannot be used. It stands until the game restarts: the game has gone on without the file's content,
-    /// so a later write would replace that content with less.
+    // Why the file cannot be used. It stands until the game restarts: the game has gone on without the file's content,
+    // so a later write would replace that content with less.
     std::string refusal;
   };
 

@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-/// Its text names neither the address nor anything that was sent.
+// Its text names neither the address nor anything that was sent.
 class HttpError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -28,8 +28,8 @@ struct HttpBody {
   std::string bytes;
 };
 
-/// Yields the body of the reply. Raises HttpError when there is none or its status is not a success; a redirection is
-/// not followed, as it would carry the credentials elsewhere. Cancelling the task drops the request.
+// Yields the body of the reply. Raises HttpError when there is none or its status is not a success; a redirection is
+// not followed, as it would carry the credentials elsewhere. Cancelling the task drops the request.
 Task<std::string> HttpPost(std::string url, HttpBody body, std::string authorization = {});
 
 }  // namespace kalvor

@@ -10,8 +10,8 @@
 
 namespace kalvor {
 
-/// While it lives, appends every log line to the day's file, yyyy-MM-dd.log, and can send that file to the team's chat.
-/// It belongs to the process rather than to a scene, so there is only ever one. Make it on the main thread.
+// While it lives, appends every log line to the day's file, yyyy-MM-dd.log, and can send that file to the team's chat.
+// It belongs to the process rather than to a scene, so there is only ever one. Make it on the main thread.
 class FeishuLogListener {
  public:
   using Calendar = std::function<QDateTime()>;
@@ -19,7 +19,7 @@ class FeishuLogListener {
   explicit FeishuLogListener(std::string folder, Calendar now = [] { return QDateTime::currentDateTime(); });
   ~FeishuLogListener();
 
-  /// Uploads the day's file to the chat named in the settings, and logs how that went.
+  // Uploads the day's file to the chat named in the settings, and logs how that went.
   static void SendLog(const std::string& id, const std::string& roleName);
 
  private:

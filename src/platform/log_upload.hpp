@@ -8,8 +8,8 @@
 
 namespace kalvor {
 
-/// Zips a log file and posts it to the team's chat on the Feishu open platform, as `prefix` + the file's stem + ".zip".
-/// A failure calls `error` twice: with the reason, then with "未知".
+// Zips a log file and posts it to the team's chat on the Feishu open platform, as `prefix` + the file's stem + ".zip".
+// A failure calls `error` twice: with the reason, then with "未知".
 Task<> UploadFile(std::string prefix, LogUploadSettings settings, std::string path, std::function<void()> success,
                   std::function<void(const std::string&)> error);
 

@@ -7,8 +7,8 @@
 
 namespace kalvor {
 
-/// Awaits a piece of the run whose failure must not take the rest along: one faulty event should not leave the player
-/// on a dead map. The failure is logged as a LogType::Exception, and a task with a result then yields false or zero.
+// Awaits a piece of the run whose failure must not take the rest along: one faulty event should not leave the player
+// on a dead map. The failure is logged as a LogType::Exception, and a task with a result then yields false or zero.
 template <class T>
 Task<T> Survive(Task<T> task) {
   try {

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// A map that draws nothing, and holds the run at each operation wait until Roll.
+// A map that draws nothing, and holds the run at each operation wait until Roll.
 class AutoMapView final : public IMapGameUI {
  public:
   explicit AutoMapView(Journal& journal) : journal_(journal) {}

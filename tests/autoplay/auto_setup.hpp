@@ -5,10 +5,10 @@
 
 namespace kalvor {
 
-/// Gives the profile every achievement and skill bag, and the inheritance points of a good run.
+// Gives the profile every achievement and skill bag, and the inheritance points of a good run.
 void UnlockEverything();
 
-/// Goes through the three windows before a run.
+// Goes through the three windows before a run.
 class AutoSetup final : public ISetupWindows {
  public:
   AutoSetup(const PlayOptions& options, Policy& policy) : options_(options), policy_(policy) {}

@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-/// The dialogs and windows of a run, each answered at once by the policy. They are installed for as long as this lives.
+// The dialogs and windows of a run, each answered at once by the policy. They are installed for as long as this lives.
 class AutoWindows final : public IDialogs, public IGameWindows {
  public:
   AutoWindows(Policy& policy, Journal& journal);
@@ -27,7 +27,7 @@ class AutoWindows final : public IDialogs, public IGameWindows {
   Task<> ShowBattlePreparation(std::shared_ptr<BattlePreparation> preparation) override;
   Task<BattleResultInfo> ShowBattle(std::shared_ptr<BattleSession> session) override;
 
-  /// Opens the character panel, where equal skills merge and the board can be arranged.
+  // Opens the character panel, where equal skills merge and the board can be arranged.
   Task<> ShowBoard(MapPlayerPtr hero);
 
  private:

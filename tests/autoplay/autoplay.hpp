@@ -28,9 +28,9 @@ struct PlayOptions {
   bool unlocked = false;  // The profile has unlocked everything, instead of nothing.
   bool reload = false;    // Saves and loads at every operation wait.
 
-  /// Hears all that the player is told and does.
+  // Hears all that the player is told and does.
   std::function<void(std::string_view line)> trace;
-  /// Is called at every operation wait, where the current run can be saved.
+  // Is called at every operation wait, where the current run can be saved.
   std::function<void()> atWait;
 };
 
@@ -55,22 +55,22 @@ struct RunReport {
   std::uint64_t digest = 0;  // Of all that happened; loading a save leaves no mark on it.
 };
 
-/// Reads the tables once for any number of runs. Each run has the process to itself: all process-wide state is reset
-/// before and after it.
+// Reads the tables once for any number of runs. Each run has the process to itself: all process-wide state is reset
+// before and after it.
 class Autoplay {
  public:
   Autoplay();
-  /// Plays other content than the shipped.
+  // Plays other content than the shipped.
   explicit Autoplay(std::shared_ptr<const cfg::Tables> tables) : tables_(std::move(tables)) {}
 
   const cfg::Tables& Tables() const { return *tables_; }
   static std::vector<std::string> CommandNames();
 
-  /// From the set-up windows to the game over.
+  // From the set-up windows to the game over.
   RunReport Play(const PlayOptions& options) const;
-  /// Plays on from the text of a saved run. Yields a report without a hero when the game refuses to load it.
+  // Plays on from the text of a saved run. Yields a report without a hero when the game refuses to load it.
   RunReport Resume(const PlayOptions& options, std::string savedRun) const;
-  /// For `atWait`: the text under which the current run is saved.
+  // For `atWait`: the text under which the current run is saved.
   static std::string SaveText();
 
  private:

@@ -7,15 +7,15 @@
 
 namespace kalvor {
 
-/// The sums over any number of runs; it does not grow with their number.
+// The sums over any number of runs; it does not grow with their number.
 class Batch {
  public:
   void Add(const RunReport& run);
 
   bool IsClean() const { return errors_ == 0 && stalls_ == 0; }
-  /// One line.
+  // One line.
   std::string ToJson(double seconds) const;
-  /// For tuning: wins by hero, the fights by enemy and by stage of the run, and the commands not run.
+  // For tuning: wins by hero, the fights by enemy and by stage of the run, and the commands not run.
   std::string Tables() const;
 
  private:

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-/// An FNV-1a hash, the same on every machine.
+// An FNV-1a hash, the same on every machine.
 class Digest {
  public:
   void Add(std::uint64_t value) { value_ = (value_ ^ value) * 0x100000001b3; }
@@ -23,22 +23,22 @@ class Digest {
   std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
-/// Whether a log line tells of a fault. The rules also log errors in ordinary play, as when they turn a card down.
+// Whether a log line tells of a fault. The rules also log errors in ordinary play, as when they turn a card down.
 bool IsFault(const LogMessage& message);
 
-/// Writes the report of one run. While it lives, it also listens to the log for errors.
+// Writes the report of one run. While it lives, it also listens to the log for errors.
 class Journal {
  public:
   explicit Journal(const PlayOptions& options) : options_(options) {}
 
-  /// Something that the player reads or does.
+  // Something that the player reads or does.
   void Note(std::string_view kind, std::string_view text);
   void NoteHit(int damage);
   void NoteBattle(BattleRecord battle);
   void NoteCommand(std::string_view name);
 
   void Fail(std::string error);
-  /// Ends the run where it is.
+  // Ends the run where it is.
   void Stall(std::string reason);
 
   RunReport Close();

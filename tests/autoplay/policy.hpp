@@ -20,28 +20,28 @@ class PawnshopVisit;
 class ShopVisit;
 class SkillBoardEditor;
 
-/// The decisions of a player. A policy reads only what the windows show and acts only through their models. It keeps
-/// no pointer into the run, which may be loaded anew between any two calls.
+// The decisions of a player. A policy reads only what the windows show and acts only through their models. It keeps
+// no pointer into the run, which may be loaded anew between any two calls.
 class Policy {
  public:
   explicit Policy(std::uint64_t seed) : whim_(seed) {}
   virtual ~Policy() = default;
 
   virtual void SpendInheritance(HeroSetup& setup) = 0;
-  /// Whether the card may go into the deck.
+  // Whether the card may go into the deck.
   virtual bool Likes(const cfg::MapCard& card) = 0;
 
-  /// Whether to play a card of the hand now, and if so where. A card without a target ignores the cell.
+  // Whether to play a card of the hand now, and if so where. A card without a target ignores the cell.
   virtual std::optional<LocationInstance*> Aim(const cfg::MapCard& card) = 0;
   virtual int Answer(const DialogRequest& request) = 0;
-  /// There is at least one card.
+  // There is at least one card.
   virtual std::size_t Pick(const std::vector<BonusCard>& cards) = 0;
   virtual bool ClosesItemChoice() = 0;
 
   virtual void Arrange(SkillBoardEditor& board) = 0;
   virtual void Expand(BoardExpansion& expansion) = 0;
   virtual void Shop(ShopVisit& shop) = 0;
-  /// Sells one skill from an over-full bag, in a shop that is in its selling mode.
+  // Sells one skill from an over-full bag, in a shop that is in its selling mode.
   virtual void MakeRoom(ShopVisit& shop) = 0;
   virtual void Gamble(PawnshopVisit& pawnshop) = 0;
 
@@ -65,10 +65,10 @@ class Policy {
 std::unique_ptr<Policy> MakeGreedyPolicy(std::uint64_t seed);
 std::unique_ptr<Policy> MakeRandomPolicy(std::uint64_t seed);
 
-/// The hero of the current run.
+// The hero of the current run.
 MapPlayerPtr TheHero();
 
-/// The inheritance item that stands for a difficulty from 0 to 5.
+// The inheritance item that stands for a difficulty from 0 to 5.
 std::string DifficultyItem(int difficulty);
 bool IsDifficultyItem(const cfg::InheritItem& item);
 

@@ -25,7 +25,7 @@
 
 namespace kalvor {
 
-/// Writes the other calls between the log lines, as in "<ChangeHp 我 5>".
+// Writes the other calls between the log lines, as in "<ChangeHp 我 5>".
 class TranscribingUI : public InstantBattleUI {
  public:
   TranscribingUI() { keepsLog = true; }
@@ -48,7 +48,7 @@ class TranscribingUI : public InstantBattleUI {
     return isSlow ? NextFrame() : Task<>();
   }
 
-  /// All lines, joined by "|".
+  // All lines, joined by "|".
   std::string Text() const { return Join(log, "|"); }
   int Count(std::string_view part) const;
 
@@ -71,18 +71,18 @@ class Arena {
 
   BattleRole& Hero() const { return *players.at(0); }
   BattleRole& Foe() const { return *enemys.at(0); }
-  /// The hero's 招.
+  // The hero's 招.
   const SkillInstancePtr& Skill() const { return Hero().Owner->EquippedSkills.at(0); }
 
-  /// Runs the battle up to its first wait for the clock, after which single steps can be called by hand.
+  // Runs the battle up to its first wait for the clock, after which single steps can be called by hand.
   Arena& Begin();
   BattleLogic& Logic() { return *Begin().manager.BattleLogic(); }
-  /// The fighter casts its 招.
+  // The fighter casts its 招.
   void Cast(BattleRole& role);
   void Act(BattleRole& role) { Finish(Begin().manager.StartRound(role)); }
   BattleResultInfo Fight();
 
-  /// What has changed since the last call, or since the fighters were made: "我臂力+2 敌生命-10 敌中毒+3".
+  // What has changed since the last call, or since the fighters were made: "我臂力+2 敌生命-10 敌中毒+3".
   std::string Changes();
 
   FreshProcess process;

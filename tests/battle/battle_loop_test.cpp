@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using Kits = Arena::Kits;
 using enum BattleResult;
 
-/// Who acted, in order.
+// Who acted, in order.
 std::string Actors(const Arena& arena) {
   std::vector<std::string> names;
   for (const std::string& line : arena.ui.log) {

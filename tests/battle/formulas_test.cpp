@@ -9,9 +9,9 @@ struct Row {
   double expected;
 };
 
-/// In the thick of a battle: a quarter of the health lost, half the inner force left, a shield of 30, one action and
-/// six casts behind the hero, two of them in this action, and the fourth cast of 招 under way. He has three levels of
-/// 印 and the foe, who lacks 10 inner force, five.
+// In the thick of a battle: a quarter of the health lost, half the inner force left, a shield of 30, one action and
+// six casts behind the hero, two of them in this action, and the fourth cast of 招 under way. He has three levels of
+// 印 and the foe, who lacks 10 inner force, five.
 struct MidBattle : Arena {
   explicit MidBattle(const std::string& kit) : Arena(kit + " *印:3 %hp:150", "*印:5") {
     Hero().CurMp = 60;

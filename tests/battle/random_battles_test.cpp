@@ -19,7 +19,7 @@ class KitDrawer {
     return kits;
   }
 
-  /// Gives every buff a record with random moments and a random way of fading.
+  // Gives every buff a record with random moments and a random way of fading.
   void AddBuffs(TestTables& tables) {
     for (const Effect& effect : catalogue_.at("Buffs")) {
       cfg::Buff& buff = tables.Buff(effect.name);

@@ -16,7 +16,7 @@ class GeneralCommandsTest : public SmallGameTest {
                                     .BonusSwitch = {.BonusTag = "财物", .BonusLvMin = lowestLevel},
                                     .Container = {{.Bonus = {"金钱", {"7"}}, .Cnt = 1, .Weight = "1"}}});
   }
-  /// An event that writes its own key under "ran", and then refuses.
+  // An event that writes its own key under "ran", and then refuses.
   void AddTracedEvent(const std::string& key) {
     tables.Add(cfg::Event{.Key = key, .Commands = {{"设置KeyValue", {"ran", key}}, {"胜利", {"1"}}}});
   }

@@ -8,15 +8,15 @@
 
 namespace kalvor {
 
-/// What following the keys of the content has found.
+// What following the keys of the content has found.
 struct ContentReport {
-  /// Each like "kalvor_tbevent.json, record 赏钱, field commands[0]: no talent 铁头".
+  // Each like "kalvor_tbevent.json, record 赏钱, field commands[0]: no talent 铁头".
   std::vector<std::string> problems;
-  /// The names met, by kind: "command", "condition", "talent", "buff", "role trigger", "event"...
+  // The names met, by kind: "command", "condition", "talent", "buff", "role trigger", "event"...
   std::map<std::string, std::set<std::string>> used;
 };
 
-/// Checks names and their arguments against the tables, and reports at the place that it was last told.
+// Checks names and their arguments against the tables, and reports at the place that it was last told.
 class ArgumentCheck {
  public:
   using Args = std::span<const std::string>;
@@ -30,11 +30,11 @@ class ArgumentCheck {
   void Condition(const std::string& name, Args args);
   void RoleTrigger(const std::string& name, Args args);
   void SkillTrigger(const std::string& name, Args args);
-  /// `what` says what the name should have been, when `signatures` lacks it.
+  // `what` says what the name should have been, when `signatures` lacks it.
   void Call(const std::string& what, const Signatures& signatures, const std::string& name, Args args);
-  /// One value of a kind that signatures use.
+  // One value of a kind that signatures use.
   void Value(const std::string& kind, const std::string& value) { Argument(kind, value, {}); }
-  /// The text must be one that `count` arguments can fill.
+  // The text must be one that `count` arguments can fill.
   void Placeholders(const std::string& text, std::size_t count);
 
  private:

@@ -11,7 +11,7 @@ namespace {
 
 using Args = ArgumentCheck::Args;
 
-/// Visits every record at any depth. Each `Follow` holds what the keys of one kind of record must lead to.
+// Visits every record at any depth. Each `Follow` holds what the keys of one kind of record must lead to.
 class ContentWalk {
  public:
   explicit ContentWalk(ContentReport& report) : report_(report), check_(tables_, report) {}
@@ -131,7 +131,7 @@ class ContentWalk {
     for (const cfg::TriggerAttrRange& range : kind.RandomRange) sample.push_back(LowestOf(range));
     At("randomRange").RoleTrigger(kind.Key, sample);
   }
-  /// Empty for a range that cannot be drawn from.
+  // Empty for a range that cannot be drawn from.
   static std::string LowestOf(const cfg::TriggerAttrRange& range) {
     if (range.Type == "string") return Split(range.Range, '|')[0];
     const bool isBracketed = range.Range.starts_with('[') && range.Range.ends_with(']');

@@ -6,7 +6,7 @@
 namespace kalvor {
 namespace {
 
-/// Each row gives the blank-separated names that share a signature.
+// Each row gives the blank-separated names that share a signature.
 Signatures Expand(std::initializer_list<std::pair<std::string_view, std::string_view>> rows) {
   Signatures signatures;
   for (const auto& [names, signature] : rows) {

@@ -11,17 +11,17 @@ namespace kalvor {
 
 using Signatures = std::map<std::string, std::string, std::less<>>;
 
-/// A registered command or condition that is not listed takes no arguments.
+// A registered command or condition that is not listed takes no arguments.
 const Signatures& CommandSignatures();
 const Signatures& ConditionSignatures();
 
 const Signatures& BoardConditionSignatures();
 const Signatures& BonusSignatures();
-/// Skill goods are listed by their first argument.
+// Skill goods are listed by their first argument.
 const Signatures& GoodsSignatures();
 const Signatures& GrowthSignatures();
 
-/// Those of the battle come from docs/battle-effects.md.
+// Those of the battle come from docs/battle-effects.md.
 const Signatures& RoleTriggerSignatures();
 const Signatures& SkillTriggerSignatures();
 

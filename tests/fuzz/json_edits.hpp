@@ -12,7 +12,7 @@
 
 namespace kalvor::fuzz {
 
-/// Skips the lines that are malformed or lead nowhere.
+// Skips the lines that are malformed or lead nowhere.
 void ApplyEdits(Json& document, std::string_view edits);
 
 std::string InventEdit(const Json& document, Whim& whim);

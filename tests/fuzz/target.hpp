@@ -6,7 +6,7 @@
 
 namespace kalvor::fuzz {
 
-/// The choices of one mutation, all of which follow from the seed that libFuzzer hands out.
+// The choices of one mutation, all of which follow from the seed that libFuzzer hands out.
 class Whim {
  public:
   explicit Whim(unsigned seed) : engine_(seed) {}
@@ -15,18 +15,18 @@ class Whim {
   bool OneIn(std::size_t count) { return Below(count) == 0; }
   const auto& Among(const auto& list) { return list[Below(std::size(list))]; }
 
-  /// Small, or at an edge.
+  // Small, or at an edge.
   int Number();
-  /// A number, a key of the content or some other word that a parser may stumble over.
+  // A number, a key of the content or some other word that a parser may stumble over.
   std::string Word();
-  /// The text with one of its fields, or a few of its bytes, changed.
+  // The text with one of its fields, or a few of its bytes, changed.
   std::string Damage(std::string text);
 
  private:
   std::mt19937 engine_;
 };
 
-/// Ends the process, which makes libFuzzer keep the input.
+// Ends the process, which makes libFuzzer keep the input.
 void Require(bool holds, std::string_view complaint);
 
 // Each target takes any bytes. A refusal is a proper answer; a crash, a hang or a broken promise is not.

@@ -10,7 +10,7 @@ namespace kalvor {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The small game with a few commands that show when the run reaches them.
+// The small game with a few commands that show when the run reaches them.
 class RunTest : public SmallGameTest {
  protected:
   RunTest() {
@@ -27,7 +27,7 @@ class RunTest : public SmallGameTest {
   static Command Marks(std::string mark) { return {"记", {std::move(mark)}}; }
   static Command Fails() { return {"记", {}}; }
 
-  /// A trigger event that runs every time.
+  // A trigger event that runs every time.
   cfg::TriggerEvent& On(TriggerEventType moment, cfg::CommandList commands) {
     const int id = CountOf(tables.Rows<cfg::TriggerEvent>()) + 1;
     const std::string key = tables.Add(cfg::Event{.Key = Format("事件{0}", id), .Commands = commands}).Key;

@@ -8,8 +8,8 @@
 
 namespace kalvor {
 
-/// For its lifetime the process is as if just started: no singletons, tasks, saves or preferences, the clock at zero,
-/// and a fixed random seed.
+// For its lifetime the process is as if just started: no singletons, tasks, saves or preferences, the clock at zero,
+// and a fixed random seed.
 class FreshProcess {
  public:
   explicit FreshProcess(std::uint64_t seed = 1) {
@@ -21,10 +21,10 @@ class FreshProcess {
   FreshProcess& operator=(const FreshProcess&) = delete;
 };
 
-/// The base of test fixtures: a fresh process whose log is captured.
+// The base of test fixtures: a fresh process whose log is captured.
 class FreshProcessTest : public testing::Test {
  protected:
-  /// Runs before the members of derived fixtures go, which waiting tasks may refer to.
+  // Runs before the members of derived fixtures go, which waiting tasks may refer to.
   void TearDown() override;
 
   CapturedLog log;

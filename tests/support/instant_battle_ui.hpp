@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// A battle window that completes every step at once. The gauges still tick with the game clock, one tick a frame.
+// A battle window that completes every step at once. The gauges still tick with the game clock, one tick a frame.
 class InstantBattleUI : public IBattleUI {
  public:
   Task<> WaitNextStep() override { return {}; }

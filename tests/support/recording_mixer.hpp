@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-/// Notes what the game plays: `auto mixer = RecordingMixer::Install();`.
+// Notes what the game plays: `auto mixer = RecordingMixer::Install();`.
 struct RecordingMixer : IMixer {
   static std::shared_ptr<RecordingMixer> Install() {
     auto mixer = std::make_shared<RecordingMixer>();
@@ -23,7 +23,7 @@ struct RecordingMixer : IMixer {
   }
   void SetVolume(AudioSource source, float volume) override { volumes[source] = volume; }
 
-  /// File names, without their folder.
+  // File names, without their folder.
   std::vector<std::string> played;
   std::map<AudioSource, float> volumes;
 };

@@ -9,13 +9,13 @@
 
 namespace kalvor {
 
-/// A map view that notes what it is asked and shows it at once. Only the operation wait stays open, until Answer.
+// A map view that notes what it is asked and shows it at once. Only the operation wait stays open, until Answer.
 class ScriptedMapView : public IMapGameUI {
  public:
   bool IsWaiting() const { return wait_.has_value(); }
   void Answer(PlayerOperation operation = PlayerOperation::RollDice);
 
-  /// How many of `calls` contain `part`.
+  // How many of `calls` contain `part`.
   int Count(std::string_view part) const;
   bool Saw(std::string_view part) const { return Count(part) > 0; }
 
@@ -38,8 +38,8 @@ class ScriptedMapView : public IMapGameUI {
   Task<> FadeOut() override;
   Task<> FadeIn() override;
 
-  /// Each operation with its arguments, roles by key and cells by position: "MovePlayer 山贼 1", "AddGod 财神 3,0",
-  /// "RemoveGod 财神 True", "PopPassInfo 生命+1".
+  // Each operation with its arguments, roles by key and cells by position: "MovePlayer 山贼 1", "AddGod 财神 3,0",
+  // "RemoveGod 财神 True", "PopPassInfo 生命+1".
   std::vector<std::string> calls;
   bool isScrolling = false;
 

@@ -32,19 +32,19 @@ struct SmallGame : SmallRun, Trackable {
 
   // ---- Tables, before StartRun
 
-  /// Gives the cell that many steps from the start one more event for a hero who walks there, or is placed there.
+  // Gives the cell that many steps from the start one more event for a hero who walks there, or is placed there.
   void OnPass(int steps, const std::string& eventKey, cfg::CommandList commands);
   void OnStay(int steps, const std::string& eventKey, cfg::CommandList commands);
-  /// The talents that spawning an elite draws from, all without effect.
+  // The talents that spawning an elite draws from, all without effect.
   void AddEliteTalents();
 
   // ---- One command, played to its end. Its error is raised here; one that ends the run yields false.
 
-  /// For the hero, on his cell.
+  // For the hero, on his cell.
   bool Execute(const std::string& name, Args args = {});
-  /// As a map card that the hero aims at the cell that many steps from the start.
+  // As a map card that the hero aims at the cell that many steps from the start.
   bool ExecuteAt(int steps, const std::string& name, Args args = {});
-  /// As the event of a role that the hero meets.
+  // As the event of a role that the hero meets.
   bool ExecuteMeeting(const MapPlayerPtr& met, const std::string& name, Args args = {});
   bool ExecuteIn(CommandContext context, const std::string& name, Args args = {});
   static bool Holds(const std::string& condition, Args args = {});

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// Steps the game clock until the task ends, and yields its result. Raises when it is cancelled or never ends.
+// Steps the game clock until the task ends, and yields its result. Raises when it is cancelled or never ends.
 template <class T>
 T Finish(Task<T> task) {
   constexpr int kMostFrames = 100'000;

@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-/// An empty folder that goes with the object.
+// An empty folder that goes with the object.
 class TemporaryFolder {
  public:
   TemporaryFolder() {

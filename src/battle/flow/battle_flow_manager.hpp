@@ -9,16 +9,16 @@
 
 namespace kalvor {
 
-/// A second form of battle, whose rules are registered triggers: an action casts one skill at the first opponent, and
-/// every step of it passes through them. The game's own battles are fought by BattleManager.
+// A second form of battle, whose rules are registered triggers: an action casts one skill at the first opponent, and
+// every step of it passes through them. The game's own battles are fought by BattleManager.
 class BattleFlowManager : public BattleLoop {
  public:
-  /// There is no timeout penalty here, so a battle in which nobody can win is called a draw.
+  // There is no timeout penalty here, so a battle in which nobody can win is called a draw.
   static constexpr int kMostActions = 1000;
 
   void InitBattle(BattleTeam playerTeam, BattleTeam enemyTeam, IBattleUI& battleUI);
   Task<BattleResultInfo> MainLoop();
-  /// Tells the window nothing.
+  // Tells the window nothing.
   Task<> ExecuteSkillEffect(BattleRole& source, BattleRole& target, SkillInstancePtr skill);
 
   // Triggers run in the order of adding. Changing the triggers of a moment while they run is an error.

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-/// Acts at a moment. The fighters and the skill are null where the moment has none.
+// Acts at a moment. The fighters and the skill are null where the moment has none.
 class IBattleTrigger {
  public:
   virtual ~IBattleTrigger() = default;
@@ -23,7 +23,7 @@ struct CalculateReturn {
   bool SkipNext = false;  // Ends the chain.
 };
 
-/// One link of the chain that a number passes through.
+// One link of the chain that a number passes through.
 class ICalculateTrigger {
  public:
   virtual ~ICalculateTrigger() = default;
@@ -33,7 +33,7 @@ class ICalculateTrigger {
                                           float currentValue) = 0;
 };
 
-/// Leaves the cost as it is.
+// Leaves the cost as it is.
 class CalculateCostMp final : public ICalculateTrigger {
  public:
   BattleTriggerCalculateTiming Timing() const override { return BattleTriggerCalculateTiming::OnMpCost; }
@@ -42,7 +42,7 @@ class CalculateCostMp final : public ICalculateTrigger {
   }
 };
 
-/// Adds base damage on every so-manyth cast, and then has the last word.
+// Adds base damage on every so-manyth cast, and then has the last word.
 class AddDamageRoundly final : public ICalculateTrigger {
  public:
   explicit AddDamageRoundly(Trigger data) : Data(std::move(data)) {}

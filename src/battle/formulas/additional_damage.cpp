@@ -3,7 +3,7 @@
 namespace kalvor {
 namespace {
 
-/// For the triggers "x, attribute, percentage".
+// For the triggers "x, attribute, percentage".
 float WholePercentOfAttribute(const SkillArgs& p, int times) {
   return Single(PercentOf(p.Double(2), SaturatingMul(p.Attribute(1), times)));
 }

@@ -3,7 +3,7 @@
 namespace kalvor {
 namespace {
 
-/// The first of the skill's triggers "health percentage, ..." whose threshold the fighter has reached.
+// The first of the skill's triggers "health percentage, ..." whose threshold the fighter has reached.
 const SkillEffectTrigger* FindLowHealthTrigger(const SkillUse& use, NameKey name) {
   for (const SkillEffectTrigger& trigger : use.layout.triggers) {
     if (trigger.Name() == name && use.role.HpRate() <= trigger.GetParamInt(0)) return &trigger;

@@ -5,7 +5,7 @@
 namespace kalvor {
 namespace {
 
-/// Gathers the terms in a fixed order, since sums of reals depend on it.
+// Gathers the terms in a fixed order, since sums of reals depend on it.
 class Multiplier {
  public:
   Multiplier(const SkillUse& use, BattleFlags& flags) : use_(use), role_(use.role), flags_(flags) {}
@@ -107,7 +107,7 @@ class Multiplier {
     }
   }
 
-  /// True on every `period`-th attack. The flag holds the number that the next attack will have.
+  // True on every `period`-th attack. The flag holds the number that the next attack will have.
   bool CountAttack(NameKey flag, int period) {
     const bool isFirst = !flags_.Has(flag);
     const bool isDue = !isFirst && flags_.Count(flag) >= period;

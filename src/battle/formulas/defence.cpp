@@ -6,7 +6,7 @@ namespace {
 
 constexpr NameKey kBladeGuard = "以刀为盾";
 
-/// The blade turns only so many hits between two actions of its bearer.
+// The blade turns only so many hits between two actions of its bearer.
 bool IsBladeReady(const BattleRole& role) {
   return role.HasTalent(kBladeGuard) &&
          role.battleRoundFlags.Count(kBladeGuard) <= role.GetCurAttribute(RoleProperty::Gengu) / 20;

@@ -3,7 +3,7 @@
 namespace kalvor {
 namespace {
 
-/// An affix is no base value, and neither is a second effect of the name.
+// An affix is no base value, and neither is a second effect of the name.
 const SkillEffectTrigger* FindBaseEffect(const SkillInstance& skill, NameKey name) {
   const auto& effects = skill.Data().EffectTrigger;
   const auto found = std::ranges::find(effects, name, &SkillEffectTrigger::Name);
@@ -16,7 +16,7 @@ void AddAttributeTerms(BattleFloatDataWarp& value, const SkillUse& use, NameKey 
   }
 }
 
-/// The last step, which healing and shields share.
+// The last step, which healing and shields share.
 int FinalAmount(const SkillUse& use, float sum, NameKey percentTrigger, const char* name) {
   int amount = FloorToInt(sum);
   if (amount > 0) {
@@ -28,7 +28,7 @@ int FinalAmount(const SkillUse& use, float sum, NameKey percentTrigger, const ch
   return amount;
 }
 
-/// Only the records' own effects count here, not the affixes.
+// Only the records' own effects count here, not the affixes.
 void AddBoardShield(ScaledSum& shield, const SkillUse& use) {
   for (const SkillEffectTrigger& trigger : use.skill.Data().EffectTrigger) {
     const SkillArgs p(use, trigger);

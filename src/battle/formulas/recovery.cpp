@@ -5,7 +5,7 @@
 namespace kalvor {
 namespace {
 
-/// The names under which health and inner force recover alike.
+// The names under which health and inner force recover alike.
 struct RecoveryNames {
   NameKey steady;  // A flag, a trigger and a buff at once.
   NameKey growingTalent;

@@ -19,7 +19,7 @@ int LevelAfterFade(const BuffInstance& buff) {
   }
 }
 
-/// Every opponent on the field makes poison and fire worse, whoever gave them.
+// Every opponent on the field makes poison and fire worse, whoever gave them.
 float AilmentFactor(const BattleField& opponents, NameKey perCellTrigger) {
   float factor = 1;
   for (const BattleRolePtr& opponent : opponents) {
@@ -30,12 +30,12 @@ float AilmentFactor(const BattleField& opponents, NameKey perCellTrigger) {
   return factor;
 }
 
-/// An attacker's buff that scales the damage, and fades when it does.
+// An attacker's buff that scales the damage, and fades when it does.
 struct AttackModifier {
   NameKey name;
   const char* reason;
   double (*apply)(double value, int level);
-  /// Acts in the buff's absence, and does not fade by it.
+  // Acts in the buff's absence, and does not fade by it.
   std::optional<NameKey> standIn = {};
 };
 

@@ -7,23 +7,23 @@
 
 namespace kalvor {
 
-/// Lets buffs act at their moments, and fades them.
+// Lets buffs act at their moments, and fades them.
 class BuffLogic {
  public:
   explicit BuffLogic(BattleLogic& logic) : logic_(logic) {}
 
-  /// Runs the buffs that the fighter has now and whose record names the moment.
+  // Runs the buffs that the fighter has now and whose record names the moment.
   Task<> Execute(BattleRole& role, BattleExecuteTime phase);
-  /// Lets the buffs of both fighters answer a hit, whatever moments their records name. Yields the damage.
+  // Lets the buffs of both fighters answer a hit, whatever moments their records name. Yields the damage.
   Task<double> Execute(BattleRole& source, BattleRole& target, BattleExecuteTime phase, double value,
                        SkillInstancePtr skill);
-  /// One effect, if the buff has any, and one fade.
+  // One effect, if the buff has any, and one fade.
   Task<> RunBuff(BattleRole& role, BuffInstancePtr buff);
-  /// One fade. A buff without levels leaves.
+  // One fade. A buff without levels leaves.
   Task<> RefreshBuff(BattleRole& role, BuffInstancePtr buff);
 
  private:
-  /// Yields the change of health.
+  // Yields the change of health.
   Task<int> Hurt(BattleRole& role, int damage);
   Task<> Suffer(BattleRole& role, const BuffInstance& buff, int damage);
   Task<> Heal(BattleRole& role, int amount, const char* line);

@@ -4,10 +4,10 @@
 namespace kalvor {
 namespace {
 
-/// The defence that halves a hit. Its negative is the pole of the formula, so defence stays above that.
+// The defence that halves a hit. Its negative is the pole of the formula, so defence stays above that.
 constexpr int kHalvingDefence = 50;
 
-/// The share of the defence that the hit ignores. Percentages stop at the whole of it; the rest can go beyond.
+// The share of the defence that the hit ignores. Percentages stop at the whole of it; the rest can go beyond.
 float IgnoredShare(const BattleRole& source, const BattleRole& target, const SkillLayout& layout) {
   const SkillInstance& skill = *layout.skill;
   float share = Percent(skill.GetTriggersInt("百分比防御穿透", 0));

@@ -20,7 +20,7 @@ struct Hit : Cast {
   RoleValueChange targetChange;  // Right after the damage.
 };
 
-/// Health or inner force, for the effects that treat both alike.
+// Health or inner force, for the effects that treat both alike.
 struct Resource {
   int (BattleRole::*change)(int);
   Task<> (Narrator::*show)(BattleRole&, int) const;
@@ -45,7 +45,7 @@ Task<> GainHealth(Hit& hit);
 
 // on_hit_triggers.cpp
 Task<> RunCasterTriggers(Hit& hit);
-/// The caster gains the whole amount, whatever the target had.
+// The caster gains the whole amount, whatever the target had.
 Task<> Drain(Hit& hit, const Resource& resource, int amount);
 
 // on_hit_effects.cpp

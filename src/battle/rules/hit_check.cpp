@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kCannotMiss = -1;
 
-/// False without the buff.
+// False without the buff.
 bool UseOneLevel(BattleRole& role, NameKey name) {
   const BuffInstancePtr buff = role.GetBuff(name);
   if (!buff) return false;
@@ -15,7 +15,7 @@ bool UseOneLevel(BattleRole& role, NameKey name) {
   return true;
 }
 
-/// Only the first reason that holds is used up.
+// Only the first reason that holds is used up.
 bool IsSureHit(BattleRole& source, BattleRole& target, const SkillLayout& layout) {
   const auto isLateEnough = [&](const Trigger& trigger) { return source.CastPosition() >= trigger.GetParamInt(0); };
   return layout.skill->Data().BaseMingzhong == kCannotMiss || UseOneLevel(source, "必中") ||
@@ -41,7 +41,7 @@ float ChanceFromTriggers(const BattleRole& source, const BattleRole& target, con
   return chance;
 }
 
-/// Uses up the buffs that last for one roll.
+// Uses up the buffs that last for one roll.
 float TakeChanceFromBuffs(BattleRole& source, BattleRole& target) {
   struct Row {
     NameKey name;

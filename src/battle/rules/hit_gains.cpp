@@ -12,7 +12,7 @@ float StealRatio(const Hit& hit, NameKey ofSkill, NameKey ofRole, NameKey ofNeig
   return ratio;
 }
 
-/// What a shield absorbed cannot be stolen.
+// What a shield absorbed cannot be stolen.
 int Stolen(const Hit& hit, float ratio) { return std::max(0, ToInt(ratio * Negated(hit.targetChange.Hp))); }
 
 Task<> StealLife(Hit& hit, int amount) {

@@ -24,7 +24,7 @@ Task<> DrainInnerForce(Hit& hit, int amount) {
   co_await hit.Log("[{0}]{1} -> {2}吸取了{3}点内力", hit.target.PlayerName(), amount);
 }
 
-/// From the arguments "buff, level, step, cell word, levels per step".
+// From the arguments "buff, level, step, cell word, levels per step".
 BuffGrant GrownByCells(const Hit& hit, const SkillEffectTrigger& trigger) {
   BuffGrant buff = BuffGrant::Of(trigger);
   const int growth = SaturatingMul(hit.layout.AdjacentCells(trigger.GetParamString(3)), trigger.GetParamInt(4));
@@ -32,7 +32,7 @@ BuffGrant GrownByCells(const Hit& hit, const SkillEffectTrigger& trigger) {
   return buff;
 }
 
-/// From the arguments "buff, level, step, the caster's other buff, levels per step".
+// From the arguments "buff, level, step, the caster's other buff, levels per step".
 BuffGrant GrownByOwnBuff(const Hit& hit, const SkillEffectTrigger& trigger) {
   BuffGrant buff = BuffGrant::Of(trigger);
   const NameKey other = trigger.GetParamString(3);

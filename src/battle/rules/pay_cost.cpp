@@ -32,7 +32,7 @@ Task<bool> PayInHealth(const Cast& cast, int mpCost) {
   co_return true;
 }
 
-/// False when the skill has no trigger for it.
+// False when the skill has no trigger for it.
 bool SetCounterBack(SkillInstance& skill) {
   const SkillTriggerList drops = skill.GetTriggers("内力不足时下降计数");
   const SkillTriggerList resets = skill.GetTriggers("内力不足时重置计数");

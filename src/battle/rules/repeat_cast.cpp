@@ -6,10 +6,10 @@
 namespace kalvor {
 namespace {
 
-/// A chance of 1 that never falls, on a skill that costs nothing, would otherwise go on for ever.
+// A chance of 1 that never falls, on a skill that costs nothing, would otherwise go on for ever.
 constexpr int kMostRepeatsPerTrigger = 100;
 
-/// A chance that is multiplied by `factor` and lowered by `drop` with each repeat.
+// A chance that is multiplied by `factor` and lowered by `drop` with each repeat.
 struct FallingChance {
   double value;
   double factor = 1;
@@ -75,7 +75,7 @@ class Repeater {
     }
   }
 
-  /// The repeats that other triggers have given already count against it.
+  // The repeats that other triggers have given already count against it.
   FallingChance Shrinking(double percent, double lossPercent) const {
     const double factor = 1 - lossPercent / 100;
     return {.value = percent / 100 * std::pow(Single(factor), Single(skill_.MultipleCastCnt)), .factor = factor};

@@ -9,7 +9,7 @@ constexpr ILogger kLogger = LogManager::GetLogger("BattleLogic");
 constexpr NameKey kCannotAct = "无法行动";
 constexpr NameKey kSkipNext = "跳过自己下个技能";
 
-/// A fighter that cannot act loses one cast for each such mark.
+// A fighter that cannot act loses one cast for each such mark.
 Task<bool> SkipIfUnable(const Cast& cast) {
   BattleRole& role = cast.source;
   BattleFlags& flags = role.battleFlags.Has(kCannotAct) ? role.battleFlags : role.battleRoundFlags;
@@ -19,7 +19,7 @@ Task<bool> SkipIfUnable(const Cast& cast) {
   co_return true;
 }
 
-/// The fallen keep their slots until the action ends, and can be aimed at.
+// The fallen keep their slots until the action ends, and can be aimed at.
 std::vector<int> OccupiedSlots(const BattleField& side) {
   std::vector<int> slots;
   for (int slot = 0; slot < kFieldSlots; ++slot) {
@@ -28,7 +28,7 @@ std::vector<int> OccupiedSlots(const BattleField& side) {
   return slots;
 }
 
-/// The opposing slots that an "enemy" skill would hit. Every cast draws them, whether it needs them or not.
+// The opposing slots that an "enemy" skill would hit. Every cast draws them, whether it needs them or not.
 std::vector<int> Aim(const Cast& cast) {
   std::vector<int> slots = OccupiedSlots(cast.logic.GetEnemyTeam(cast.source));
   std::vector<int> drawn = ToolsShared::GetRandomElementListInList(slots, cast.record.TargetCnt);
@@ -98,14 +98,14 @@ Task<> DropNextSkills(Narrator show, BattleRole& role) {
   role.battleFlags.Remove(kSkipNext);
 }
 
-/// At three and four stars the follower comes in two breeds, each with an attack of its own.
+// At three and four stars the follower comes in two breeds, each with an attack of its own.
 std::string_view DogAttackOf(const SkillInstance& follower) {
   if (follower.Star != 3 && follower.Star != 4) return kDogAttack;
   if (follower.Key == "小狗跟随1") return "小狗出击！1";
   return follower.Key == "小狗跟随2" ? "小狗出击！2" : "";
 }
 
-/// The dog attacks once an action, when its master is done.
+// The dog attacks once an action, when its master is done.
 void CheckDoggyAttack(BattleRole& role) {
   if (!role.SkillSequence.empty() || role.battleRoundFlags.Has(kDogFollower)) return;
   const auto& equipped = role.Owner->EquippedSkills;

@@ -16,11 +16,11 @@ using MapPlayerLogic::AnnounceChange;
 constexpr char kScripture[] = "武侯真经";
 constexpr const char* kScripturePieces[] = {"武侯真经上", "武侯真经中", "武侯真经下"};
 
-/// A card that its user is known to hold.
+// A card that its user is known to hold.
 struct HeldCard {
   void Spend() const { user->RemoveCard(ConfigTables::Tables().TbCard.Get(key)); }
 
-  /// Null, which is logged, for a user who is not on the map.
+  // Null, which is logged, for a user who is not on the map.
   LocationInstance* UsersCell() const {
     LocationInstance* cell = user->CurrentLocationInstance();
     if (!cell) Fail(action, "当前位置不存在");
@@ -68,7 +68,7 @@ Task<bool> UseZhongJianYiJuCard(HeldCard card) {
   co_return true;
 }
 
-/// Nothing when there is nowhere to go.
+// Nothing when there is nowhere to go.
 Task<std::optional<GridPos>> AskWhereTo(std::vector<GridPos> positions) {
   if (positions.empty()) co_return std::nullopt;
   const auto labels = Transform(positions, [](GridPos at) { return Format("{0},{1}", at.x, at.y); });
@@ -87,7 +87,7 @@ Task<bool> UseRenQingShiGuCard(HeldCard card) {
   co_return true;
 }
 
-/// Sets out towards the first neighbour, whichever way the role travels, and stops short at a dead end.
+// Sets out towards the first neighbour, whichever way the role travels, and stops short at a dead end.
 std::vector<GridPos> WalkFrom(const LocationInstance* cell, int steps) {
   std::vector<GridPos> walk;
   GridPos cameFrom = cell->Position;
@@ -133,7 +133,7 @@ Task<bool> UseQingShenShangShenCard(HeldCard card) {
   co_return true;
 }
 
-/// Trades one of each card for the one-star skill. A skill without a record is logged and costs nothing.
+// Trades one of each card for the one-star skill. A skill without a record is logged and costs nothing.
 Task<bool> Study(MapPlayerPtr reader, std::vector<std::string> cards, std::string skill) {
   if (!reader->AddSkill(skill, 1, true, 0, 0)) co_return false;
   for (const std::string& key : cards) reader->RemoveCard(ConfigTables::Tables().TbCard.Get(key));
@@ -144,7 +144,7 @@ bool CheckCanCombineWuHouZhenJing(const MapPlayer& player) {
   return std::ranges::all_of(kScripturePieces, [&](const char* piece) { return player.GetCardCount(piece) > 0; });
 }
 
-/// Any piece joins all three when they are held; alone it teaches its own lesser skill.
+// Any piece joins all three when they are held; alone it teaches its own lesser skill.
 Task<bool> UseScripturePiece(HeldCard card) {
   if (CheckCanCombineWuHouZhenJing(*card.user)) {
     return Study(card.user, {std::begin(kScripturePieces), std::end(kScripturePieces)}, kScripture);
@@ -153,7 +153,7 @@ Task<bool> UseScripturePiece(HeldCard card) {
   return Study(card.user, {card.key}, card.key);
 }
 
-/// Holds everyone of the chosen key in place for one enemies' round. It takes no card from the bag.
+// Holds everyone of the chosen key in place for one enemies' round. It takes no card from the bag.
 Task<bool> UseBuXuDongCard(CommandContext, CommandArgs) {
   std::vector<std::string> keys;
   for (const MapPlayerPtr& role : MapGameManager::GameData().GetPlayers()) keys.push_back(role->Key);
@@ -166,7 +166,7 @@ CommandFunc BagCard(const char* key, Effect effect) {
   return [=](CommandContext context, CommandArgs args) { return UseIfHeld(context, key, args.Name(), effect); };
 }
 
-/// The log knows a piece by its key alone.
+// The log knows a piece by its key alone.
 CommandFunc ScripturePiece(const char* key) {
   return [=](CommandContext context, CommandArgs) { return UseIfHeld(context, key, key, UseScripturePiece); };
 }

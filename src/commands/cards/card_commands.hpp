@@ -12,27 +12,27 @@ namespace kalvor {
 
 void RegisterCardCommands(CommandManager& commands);
 
-/// What the files of this folder share. An `action` is how the log calls the command, usually by its name.
+// What the files of this folder share. An `action` is how the log calls the command, usually by its name.
 namespace CardCommands {
 
 inline constexpr ILogger kLogger = LogManager::GetLogger("CardCommandsCollection");
 
-/// Logs why the action failed, and yields false.
+// Logs why the action failed, and yields false.
 bool Fail(std::string_view action, std::string_view reason);
-/// The same, with a message for the player.
+// The same, with a message for the player.
 Task<bool> FailAloud(std::string_view action, std::string_view reason, std::string message);
 
-/// There is a target role. Its absence is logged.
+// There is a target role. Its absence is logged.
 bool HasUser(const CommandContext& context, std::string_view action);
-/// There is a target role and a target cell. A missing cell is not logged.
+// There is a target role and a target cell. A missing cell is not logged.
 bool IsAimed(const CommandContext& context, std::string_view action);
 
-/// The first role on the cell other than the hero, or null.
+// The first role on the cell other than the hero, or null.
 MapPlayerPtr RoleOn(const LocationInstance* cell);
-/// Nobody stands there, not even the hero.
+// Nobody stands there, not even the hero.
 bool IsFree(const LocationInstance* cell);
 
-/// The key of the location triggers that plain traps leave.
+// The key of the location triggers that plain traps leave.
 inline constexpr char kTrap[] = "陷阱";
 bool Carries(const LocationInstance& cell, std::string_view locationTrigger);
 

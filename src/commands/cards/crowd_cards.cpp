@@ -18,7 +18,7 @@ MapInstance& Map() { return MapGameManager::MapInstance(); }
 
 bool IsMapEnemy(const MapPlayer& role) { return role.PlayerType() == MapPlayer::Type::MapEnemy; }
 
-/// Each placement has the hero meet whoever shares his cell, so a role listed before it may be gone after it.
+// Each placement has the hero meet whoever shares his cell, so a role listed before it may be gone after it.
 bool IsStillOnTheMap(const MapPlayerPtr& role) { return MapGameManager::GameData().HasPlayer(role); }
 
 void Shuffle(Cells& cells) {
@@ -28,7 +28,7 @@ void Shuffle(Cells& cells) {
   for (const auto& [draw, cell] : byDraw) cells.push_back(cell);
 }
 
-/// Empty when there is none; a locked cell is logged.
+// Empty when there is none; a locked cell is logged.
 Cells TargetStreet(const CommandContext& context, std::string_view action) {
   if (!context.TargetLocation) return {};
   Cells street = Map().GetStreet(context.TargetLocation->Position);
@@ -36,7 +36,7 @@ Cells TargetStreet(const CommandContext& context, std::string_view action) {
   return street;
 }
 
-/// At most one for each cell, peaceful figures and bosses included.
+// At most one for each cell, peaceful figures and bosses included.
 Roles MapEnemiesOn(const Cells& cells) {
   Roles enemies;
   for (const LocationInstance* cell : cells) {
@@ -134,7 +134,7 @@ Task<bool> UsePushAwayCard(CommandContext context, CommandArgs args) {
 
 // ---- Mirror
 
-/// The free ones of the first two neighbours, made up with random free cells within two steps.
+// The free ones of the first two neighbours, made up with random free cells within two steps.
 Cells FindMirrorCells(const LocationInstance& origin) {
   Cells cells;
   for (const GridPos position : origin.Neighbors | std::views::take(kMirrors)) {

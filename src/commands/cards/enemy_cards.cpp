@@ -32,7 +32,7 @@ Task<bool> UseFightCard(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// Clears the cell and its neighbours. The period's money suffers however many it removes.
+// Clears the cell and its neighbours. The period's money suffers however many it removes.
 Task<bool> UseRemoveFightCard(CommandContext context, CommandArgs args) {
   if (!IsAimed(context, args.Name())) co_return false;
   for (const LocationInstance* cell : MapGameManager::MapInstance().GetLocationDistance(*context.TargetLocation, 2)) {
@@ -51,7 +51,7 @@ Task<bool> UseRemoveFightCard(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// Pays what beating the enemy would have. On an empty cell the card is wasted.
+// Pays what beating the enemy would have. On an empty cell the card is wasted.
 Task<bool> UseChaiJueCard(CommandContext context, CommandArgs args) {
   if (!IsAimed(context, args.Name())) co_return false;
   if (IsFree(context.TargetLocation)) co_return true;
@@ -78,7 +78,7 @@ Task<bool> UseLevelUpCard(CommandContext context, CommandArgs args) {
   co_return co_await UITools::ShowMessageAsync(role->PlayerName + "升级了");
 }
 
-/// Moves as many points as the user has Wuxing. Without an enemy on the cell the card is wasted.
+// Moves as many points as the user has Wuxing. Without an enemy on the cell the card is wasted.
 Task<bool> UseCuoLuanCard(CommandContext context, CommandArgs) {
   if (!context.TargetLocation || !context.SourcePlayer) co_return false;
   if (!MapGameManager::MapInstance().HasEnemyInLocation(context.TargetLocation->Position)) co_return true;
@@ -100,7 +100,7 @@ Task<bool> UseCuoLuanCard(CommandContext context, CommandArgs) {
                                                       points));
 }
 
-/// A card that is spent without any effect.
+// A card that is spent without any effect.
 Task<bool> UseDeathPledgeCard(CommandContext, CommandArgs) { co_return true; }
 
 }  // namespace

@@ -56,7 +56,7 @@ Task<bool> UseTrapCard(CommandContext context, CommandArgs) {
   co_return co_await UITools::ShowMessageAsync("成功在指定点生成一个陷阱卡！");
 }
 
-/// It also lures new enemies onto the cell, and several may lie on one.
+// It also lures new enemies onto the cell, and several may lie on one.
 Task<bool> UseAdvancedTrapCard(CommandContext context, CommandArgs) {
   if (!context.TargetLocation) co_return false;
   LocationTriggerInstance trap = Trap();

@@ -12,14 +12,14 @@
 namespace kalvor::CardCommands {
 namespace {
 
-/// A map role gets most of its skills only when a battle copy is made of it.
+// A map role gets most of its skills only when a battle copy is made of it.
 std::vector<SkillInstancePtr> SkillsInBattle(const MapPlayer& role) {
   const MapPlayerPtr copy = MapPlayerFactory::CopyMapPlayer(role);
   BattleTeamLogic::SetRoleInfo(copy->Level, role.Key, copy);
   return copy->GetAllSkills();
 }
 
-/// In percent.
+// In percent.
 int TheftChance(const MapPlayer& thief, const MapPlayer& victim) {
   constexpr int kLeadThatCounts = 6;  // From 20 to 80 percent.
   const int lead =
@@ -34,7 +34,7 @@ Task<bool> PunishThief(const MapPlayerPtr& thief) {
   return UITools::ShowMessageAsync(Format("偷取失败被发现，受到 {0} 点伤害！", damage));
 }
 
-/// The victim keeps the skill, and a failed attempt spends the card too.
+// The victim keeps the skill, and a failed attempt spends the card too.
 Task<bool> UseFeiLongTanYunShouCard(CommandContext context, CommandArgs args) {
   const MapPlayerPtr& thief = context.SourcePlayer;
   if (!context.TargetLocation || !thief) co_return false;
@@ -58,7 +58,7 @@ Task<bool> UseCopyCard(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// One of the run's skills of the same type and star and the next rarity, or null.
+// One of the run's skills of the same type and star and the next rarity, or null.
 const cfg::Skill* DrawUpgrade(const cfg::Skill& from) {
   std::vector<const cfg::Skill*> upgrades = GameRuntimeData::Instance().GetCanGetSkills();
   std::erase_if(upgrades, [&](const cfg::Skill* to) {

@@ -17,7 +17,7 @@ bool HasArguments(const CommandArgs& args, int count, std::string_view action) {
 
 bool IsMapCard(const std::string& key) { return ConfigTables::Tables().TbMapCrad.GetOrDefault(key) != nullptr; }
 
-/// The bag card of the first argument; null, with the reason logged, when the command must refuse.
+// The bag card of the first argument; null, with the reason logged, when the command must refuse.
 const cfg::Card* FindBagCard(const CommandContext& context, const CommandArgs& args) {
   if (!HasUser(context, args.Name())) return nullptr;
   const cfg::Card* card = ConfigTables::Tables().TbCard.GetOrDefault(args.Text(0));
@@ -32,7 +32,7 @@ void DealAgain(const MapPlayerPtr& role) {
   MapGameManager::Instance().MapGameUI().RefreshPlayerInfo(role);
 }
 
-/// (map card, count, whether the hand is shuffled in and dealt again)
+// (map card, count, whether the hand is shuffled in and dealt again)
 Task<bool> AddCardToDeck(CommandContext context, CommandArgs args) {
   if (!HasArguments(args, 3, args.Name())) co_return false;
   const int count = RepeatCount(args, 1);
@@ -51,7 +51,7 @@ Task<bool> AddCardToDeck(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (the map card put in, the map card replaced)
+// (the map card put in, the map card replaced)
 Task<bool> ReplaceCardInDeck(CommandContext context, CommandArgs args) {
   if (!HasArguments(args, 2, args.Name()) || !HasUser(context, args.Name())) co_return false;
   if (!IsMapCard(args.Text(0))) co_return Fail(args.Name(), "卡牌不存在");
@@ -63,7 +63,7 @@ Task<bool> ReplaceCardInDeck(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (map card)
+// (map card)
 Task<bool> AddMapCardToHand(CommandContext context, CommandArgs args) {
   const std::string action = "获得卡牌";
   if (!HasArguments(args, 1, action) || !HasUser(context, action)) co_return false;
@@ -74,7 +74,7 @@ Task<bool> AddMapCardToHand(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (bag card, count). Adds as many as the bag takes.
+// (bag card, count). Adds as many as the bag takes.
 Task<bool> AddCard(CommandContext context, CommandArgs args) {
   if (!HasArguments(args, 2, args.Name())) co_return false;
   const int count = args.Int(1);
@@ -88,7 +88,7 @@ Task<bool> AddCard(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (bag card, count)
+// (bag card, count)
 Task<bool> RemoveCard(CommandContext context, CommandArgs args) {
   if (!HasArguments(args, 2, args.Name())) co_return false;
   const int count = args.Int(1);

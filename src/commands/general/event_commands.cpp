@@ -16,18 +16,18 @@ namespace {
 constexpr int kPassEventsPerCollection = 4;
 constexpr int kRandomSelectEvents = 19;
 
-/// (text, [button])
+// (text, [button])
 Task<bool> MessageBox(CommandContext context, CommandArgs args) {
   return UITools::ShowMessageAsync(NamePlayer(args.Text(0), *context.SourcePlayer), args.TextOr(1, "确认"));
 }
 
-/// (text)
+// (text)
 Task<bool> PopInfo(CommandContext, CommandArgs args) {
   UITools::PopInfo(args.Text(0));
   co_return true;
 }
 
-/// (text)
+// (text)
 Task<bool> BroadCast(CommandContext context, CommandArgs args) {
   co_await MapGameManager::Instance().MapGameUI().DebugLog(NamePlayer(args.Text(0), *context.SourcePlayer));
   co_return true;
@@ -50,7 +50,7 @@ Task<bool> RunEvent(CommandContext context, std::string key) {
   co_return true;
 }
 
-/// (prompt, option, key, option, key...). Yields the key of the option picked; one that has none is logged.
+// (prompt, option, key, option, key...). Yields the key of the option picked; one that has none is logged.
 Task<std::optional<std::string>> AskForKey(CommandArgs args) {
   const std::string prompt = NamePlayer(args.Text(0), *MapGameManager::CurrentPlayer());
   std::vector<std::string> options{args.Text(1)};
@@ -63,7 +63,7 @@ Task<std::optional<std::string>> AskForKey(CommandArgs args) {
   co_return std::nullopt;
 }
 
-/// (story)
+// (story)
 Task<bool> TriggerStory(CommandContext, CommandArgs args) { return PlayStory(args.Text(0)); }
 
 Task<bool> SelectStory(CommandContext, CommandArgs args) {
@@ -72,7 +72,7 @@ Task<bool> SelectStory(CommandContext, CommandArgs args) {
   co_return co_await PlayStory(*key);
 }
 
-/// (event)
+// (event)
 Task<bool> TriggerEvent(CommandContext context, CommandArgs args) { return RunEvent(context, args.Text(0)); }
 
 Task<bool> SelectEvent(CommandContext context, CommandArgs args) {
@@ -81,12 +81,12 @@ Task<bool> SelectEvent(CommandContext context, CommandArgs args) {
   co_return co_await RunEvent(context, *key);
 }
 
-/// One of the events from stem + "1" to stem + count.
+// One of the events from stem + "1" to stem + count.
 Task<bool> RunOneOf(const CommandContext& context, const std::string& stem, int count) {
   return RunEvent(context, stem + ToText(EngineRandom::Range(1, count + 1)));
 }
 
-/// (collection)
+// (collection)
 Task<bool> PassThroughEventCollection(CommandContext context, CommandArgs args) {
   return RunOneOf(context, args.Text(0) + "经过", kPassEventsPerCollection);
 }
@@ -95,7 +95,7 @@ Task<bool> RandomSelectEventCollection(CommandContext context, CommandArgs) {
   return RunOneOf(context, "随机选择事件", kRandomSelectEvents);
 }
 
-/// (role, level). The source fights alone, and the list goes on whoever wins.
+// (role, level). The source fights alone, and the list goes on whoever wins.
 Task<bool> TriggerBattleWithRole(CommandContext context, CommandArgs args) {
   const int level = args.Int(1);
   const MapPlayerPtr opponent = MapPlayerFactory::GenerateMapPlayerWithLevel(
@@ -104,7 +104,7 @@ Task<bool> TriggerBattleWithRole(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (team: 1 the player's, 2 the enemies'). Refuses when no battle is open.
+// (team: 1 the player's, 2 the enemies'). Refuses when no battle is open.
 Task<bool> Victory(CommandContext, CommandArgs args) { co_return GameWindows::Win(args.Int(0)); }
 
 Task<bool> GameOver(CommandContext, CommandArgs) {

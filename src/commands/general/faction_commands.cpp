@@ -12,7 +12,7 @@ bool HasTwoArguments(const CommandArgs& args) {
   return args.Count() == 2 || Refuse(kForceLogger, args.Name() + "参数错误");
 }
 
-/// The faction of the first argument; null, with the reason logged, when the command must refuse.
+// The faction of the first argument; null, with the reason logged, when the command must refuse.
 ForceInstance* FindForce(const CommandContext& context, const CommandArgs& args) {
   if (!context.TargetPlayer) {
     kForceLogger.Error(args.Name() + "失败，玩家不存在");
@@ -23,7 +23,7 @@ ForceInstance* FindForce(const CommandContext& context, const CommandArgs& args)
   return force;
 }
 
-/// (faction, change)
+// (faction, change)
 Task<bool> ChangeFame(CommandContext context, CommandArgs args) {
   if (!HasTwoArguments(args)) co_return false;
   const int change = args.Int(1);
@@ -33,7 +33,7 @@ Task<bool> ChangeFame(CommandContext context, CommandArgs args) {
   co_return co_await UITools::ShowMessageAsync(Format("势力{0}好感度变化{1}", force->Key, change));
 }
 
-/// (faction, task)
+// (faction, task)
 Task<bool> AddForceTask(CommandContext context, CommandArgs args) {
   ForceInstance* force = HasTwoArguments(args) ? FindForce(context, args) : nullptr;
   if (!force) co_return false;
@@ -41,7 +41,7 @@ Task<bool> AddForceTask(CommandContext context, CommandArgs args) {
   co_return co_await UITools::ShowMessageAsync("势力" + force->Key + "添加任务" + args.Text(1));
 }
 
-/// (faction, task)
+// (faction, task)
 Task<bool> FinishForceTask(CommandContext context, CommandArgs args) {
   ForceInstance* force = HasTwoArguments(args) ? FindForce(context, args) : nullptr;
   if (!force) co_return false;

@@ -11,12 +11,12 @@ namespace kalvor {
 
 void RegisterGeneralCommands(CommandManager& commands);
 
-/// What the files of this folder share.
+// What the files of this folder share.
 namespace GeneralCommands {
 
 inline constexpr ILogger kLogger = LogManager::GetLogger("NormalCommandsCollection");
 
-/// Puts the role's name for every "{player}". Other braces stay as they are.
+// Puts the role's name for every "{player}". Other braces stay as they are.
 std::string NamePlayer(std::string_view text, const MapPlayer& role);
 
 void RegisterEvents(CommandManager& commands);

@@ -14,14 +14,14 @@ constexpr char kUpgradableTag[] = "可升级";
 constexpr char kNoLocation[] = "没有找到合适的地点";
 constexpr int kGodRounds = 3;
 
-/// The arguments at `index` and after it are x and y.
+// The arguments at `index` and after it are x and y.
 LocationInstance* CellOf(const CommandContext& context, const CommandArgs& args, int index) {
   return context.MapInstance->GetLocationInstance(args.Int(index), args.Int(index + 1));
 }
 
 bool RefuseOffTheMap(const CommandArgs& args) { return Refuse(kLogger, args.Describe() + "失败，位置不在地图上"); }
 
-/// (x, y)
+// (x, y)
 Task<bool> Teleport(CommandContext context, CommandArgs args) {
   const LocationInstance* cell = CellOf(context, args, 0);
   if (!cell) co_return RefuseOffTheMap(args);
@@ -30,7 +30,7 @@ Task<bool> Teleport(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (1 for clockwise, fewest steps, most steps)
+// (1 for clockwise, fewest steps, most steps)
 Task<bool> TeleportAway(CommandContext context, CommandArgs args) {
   const bool clockwise = args.Int(0) == 1;
   const int steps = ToolsShared::GetRandomInt(args.Int(1), args.Int(2));
@@ -51,7 +51,7 @@ Cells UpgradableCellsInRange(const CommandContext& context, int range) {
   return cells;
 }
 
-/// Those that share the smallest measure.
+// Those that share the smallest measure.
 Cells Least(Cells cells, const auto& measure) {
   if (cells.empty()) return cells;
   const int least = measure(std::ranges::min(cells, {}, measure));
@@ -66,7 +66,7 @@ Task<bool> ChangeLevelOfOne(const Cells& candidates, int change) {
   return UITools::ShowMessageAsync(Format("地点{0}等级变化{1}", cell->Location().Name, change));
 }
 
-/// (range, change): the nearest.
+// (range, change): the nearest.
 Task<bool> ChangeLocationLevelByDistance(CommandContext context, CommandArgs args) {
   const auto distance = [&](const LocationInstance* cell) {
     return context.MapInstance->GetDistance(*cell, *context.SourcePlayer->CurrentLocationInstance());
@@ -74,24 +74,24 @@ Task<bool> ChangeLocationLevelByDistance(CommandContext context, CommandArgs arg
   return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), distance), args.Int(1));
 }
 
-/// (range, change): the lowest.
+// (range, change): the lowest.
 Task<bool> ChangeLocationLevelByDistanceInOrder(CommandContext context, CommandArgs args) {
   const auto level = [](const LocationInstance* cell) { return cell->Level; };
   return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), level), args.Int(1));
 }
 
-/// (change): any of the map.
+// (change): any of the map.
 Task<bool> ChangeLocationLevelByDistanceRandom(CommandContext context, CommandArgs args) {
   return ChangeLevelOfOne(context.MapInstance->GetLocationInstanceByTags(kUpgradableTag), args.Int(0));
 }
 
-/// The view has one figure for each god, so none may stand on two cells.
+// The view has one figure for each god, so none may stand on two cells.
 bool IsOnTheMap(const cfg::God& god, MapInstance& map) {
   return std::ranges::any_of(map.LocationList(),
                              [&](const LocationInstance* cell) { return cell->God && cell->God->Key == god.Key; });
 }
 
-/// (god, x, y)
+// (god, x, y)
 Task<bool> AddGod(CommandContext context, CommandArgs args) {
   const cfg::God& god = ConfigTables::Tables().TbGods.Get(args.Text(0));
   LocationInstance* cell = CellOf(context, args, 1);

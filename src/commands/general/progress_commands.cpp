@@ -16,25 +16,25 @@ namespace {
 
 GameRuntimeData& Run() { return GameRuntimeData::Instance(); }
 
-/// (key, value). The first value of a key holds for the whole run.
+// (key, value). The first value of a key holds for the whole run.
 Task<bool> SetSettings(CommandContext, CommandArgs args) {
   Run().KeyValues.TryAdd(args.Text(0), args.Text(1));
   co_return true;
 }
 
-/// (key, value)
+// (key, value)
 Task<bool> SetKeyValue(CommandContext, CommandArgs args) {
   Run().SetKeyValue(args.Text(0), args.Text(1));
   co_return true;
 }
 
-/// (key, value). It is a round counter, gone when the round ends.
+// (key, value). It is a round counter, gone when the round ends.
 Task<bool> SetCounter(CommandContext, CommandArgs args) {
   Run().SetRoundCounter(args.Text(0), args.Int(1));
   co_return true;
 }
 
-/// (stacks)
+// (stacks)
 Task<bool> AddCurse(CommandContext, CommandArgs args) {
   const int stacks = args.Int(0);
   CurseHero(stacks);
@@ -42,26 +42,26 @@ Task<bool> AddCurse(CommandContext, CommandArgs args) {
   co_return true;
 }
 
-/// (amount)
+// (amount)
 template <int GameRuntimeData::* field>
 Task<bool> AddToRun(CommandContext, CommandArgs args) {
   Run().*field = SaturatingAdd(Run().*field, args.Int(0));
   co_return true;
 }
 
-/// (points)
+// (points)
 Task<bool> DicePointLoss(CommandContext, CommandArgs args) {
   Run().Dice.AddDicePoint(SaturatingSub(0, args.Int(0)));
   co_return true;
 }
 
-/// (point)
+// (point)
 Task<bool> NextDicePoint(CommandContext, CommandArgs args) {
   Run().Dice.SetNextDicePoint(args.Int(0));
   co_return true;
 }
 
-/// (role)
+// (role)
 Task<bool> JoinTeam(CommandContext context, CommandArgs args) {
   const MapPlayerPtr mate = BattleTeamLogic::GenerateMapPlayer(ConfigTables::Tables().TbRole.Get(args.Text(0)),
                                                                context.SourcePlayer->Level, MapPlayer::Type::Other);
@@ -70,7 +70,7 @@ Task<bool> JoinTeam(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// (level). Raises the hero to that level.
+// (level). Raises the hero to that level.
 Task<bool> LevelUpReward(CommandContext, CommandArgs args) {
   const int level = RepeatCount(args, 0);
   const MapPlayerPtr hero = Run().Zhujue();
@@ -86,20 +86,20 @@ Task<bool> LevelUpReward(CommandContext, CommandArgs args) {
   co_return true;
 }
 
-/// (points)
+// (points)
 Task<bool> ChangeInheritPoints(CommandContext, CommandArgs args) {
   GlobalSaveData::Instance().AddInheritPoints(args.Int(0));
   GameEventManager::Instance().Send(GameEventID::OnInheritPointsChanged);
   co_return true;
 }
 
-/// (package)
+// (package)
 Task<bool> UnlockSkillCardBag(CommandContext, CommandArgs args) {
   GlobalSaveData::Instance().UnlockSkillCardPackage(args.Text(0));
   co_return true;
 }
 
-/// (points)
+// (points)
 Task<bool> AddAchievementPoints(CommandContext, CommandArgs args) {
   GlobalSaveData& profile = GlobalSaveData::Instance();
   profile.AchievementPoints = SaturatingAdd(profile.AchievementPoints, args.Int(0));

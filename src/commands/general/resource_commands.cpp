@@ -20,14 +20,14 @@ void ChangeMp(const MapPlayerPtr& role, int value) {
 
 void LoseMoney(const MapPlayerPtr& role, int value) { ChangeMoney(role, SaturatingSub(0, value)); }
 
-/// (amount)
+// (amount)
 template <Rule change>
 Task<bool> ChangeBy(CommandContext context, CommandArgs args) {
   change(context.SourcePlayer, args.Int(0));
   co_return true;
 }
 
-/// (base, level coefficient). The message has the amount drawn, before any trigger scales a gain.
+// (base, level coefficient). The message has the amount drawn, before any trigger scales a gain.
 CommandFunc ChangeByRandomAmount(Rule change, std::string_view message) {
   return [=](CommandContext context, CommandArgs args) {
     const MapPlayerPtr& role = context.SourcePlayer;
@@ -44,7 +44,7 @@ Task<bool> DoubleMoney(CommandContext context, CommandArgs) {
   co_return true;
 }
 
-/// (fraction of the maximum). Despite the command's name, 0.2 is a fifth.
+// (fraction of the maximum). Despite the command's name, 0.2 is a fifth.
 Task<bool> ChangeHpPct(CommandContext context, CommandArgs args) {
   const MapPlayerPtr& role = context.SourcePlayer;
   ChangeHealth(role, FloorToInt(args.Float(0) * static_cast<float>(role->MaxHealth())));
@@ -62,7 +62,7 @@ int AttributeOf(const MapPlayer& role, const std::string& word) {
   return role.GetFinalAttribute(EnumExtensions::ConvertToRoleProperty(word));
 }
 
-/// (base, attribute)
+// (base, attribute)
 Task<bool> AddExpWithBuildingLevelAndAttribute(CommandContext context, CommandArgs args) {
   const MapPlayerPtr& role = context.SourcePlayer;
   const int base = SaturatingAdd(args.Int(0), role->Level);
@@ -73,7 +73,7 @@ Task<bool> AddExpWithBuildingLevelAndAttribute(CommandContext context, CommandAr
   co_return true;
 }
 
-/// (base, attribute)
+// (base, attribute)
 Task<bool> AddMoneyWithBuildingLevelAndAttribute(CommandContext context, CommandArgs args) {
   const MapPlayerPtr& role = context.SourcePlayer;
   const int base = SaturatingAdd(args.Int(0), role->Level);

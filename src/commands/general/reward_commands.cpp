@@ -21,13 +21,13 @@ struct Gain {
 constexpr Gain kExp{"经验", &MapPlayer::GetExpBenefitRatio, MapPlayerLogic::ChangeExp};
 constexpr Gain kMoney{"金钱", &MapPlayer::GetMoneyBenefitRatio, MapPlayerLogic::ChangeMoney};
 
-/// The arguments at `index` and after it are a coefficient of the level and a base.
+// The arguments at `index` and after it are a coefficient of the level and a base.
 float AtLevel(const CommandArgs& args, int index, int level) {
   const float coefficient = args.Float(index);
   return coefficient * static_cast<float>(level) + args.Float(index + 1);
 }
 
-/// The hero receives it, though the ratio and the name in the returned text are the source role's.
+// The hero receives it, though the ratio and the name in the returned text are the source role's.
 std::string Grant(const Gain& gain, const MapPlayer& source, const CommandArgs& args) {
   const MapPlayerPtr hero = MapGameManager::CurrentPlayer();
   const int plain = FloorToInt(AtLevel(args, 0, hero->Level));
@@ -36,7 +36,7 @@ std::string Grant(const Gain& gain, const MapPlayer& source, const CommandArgs& 
   return Format("{0}获得了{1}{2}", source.PlayerName, amount, gain.word);
 }
 
-/// (coefficient, base)
+// (coefficient, base)
 template <const Gain& gain>
 Task<bool> Reward(CommandContext context, CommandArgs args) {
   co_return co_await UITools::ShowMessageAsync(Grant(gain, *context.SourcePlayer, args));
@@ -48,13 +48,13 @@ Task<bool> RewardPop(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// The arguments from `index` on are tags, coefficient and offset. Finding none is logged.
+// The arguments from `index` on are tags, coefficient and offset. Finding none is logged.
 std::vector<const cfg::BonusCollection*> FindBonuses(const MapPlayer& role, const CommandArgs& args, int index) {
   const int level = FloorToInt(AtLevel(args, index + 1, role.Level) * role.GetBonusPackageBenefitRatio());
   return BonusLogic::GetBonus(args.Text(index), level);
 }
 
-/// On success the role's LastGetBonus names what it got.
+// On success the role's LastGetBonus names what it got.
 Task<bool> GrantRandomBonus(MapPlayerPtr role, CommandArgs args, int index) {
   const cfg::BonusCollection* collection = ToolsShared::GetRandomElement(FindBonuses(*role, args, index));
   if (!collection) co_return false;
@@ -65,14 +65,14 @@ Task<bool> GrantRandomBonus(MapPlayerPtr role, CommandArgs args, int index) {
   co_return true;
 }
 
-/// (tags, coefficient, offset)
+// (tags, coefficient, offset)
 Task<bool> BonusRandom(CommandContext context, CommandArgs args) {
   const MapPlayerPtr role = context.SourcePlayer;
   if (!co_await GrantRandomBonus(role, args, 0)) co_return false;
   co_return co_await UITools::ShowMessageAsync(role->PlayerName + "获得了" + role->LastGetBonus);
 }
 
-/// (tags, coefficient, offset)
+// (tags, coefficient, offset)
 Task<bool> Bonus3On1(CommandContext context, CommandArgs args) {
   const auto collections = FindBonuses(*context.SourcePlayer, args, 0);
   if (collections.empty()) co_return false;
@@ -88,7 +88,7 @@ Task<int> GrantInPassing(const Gain& gain, MapPlayerPtr role, CommandArgs reward
   co_return amount;
 }
 
-/// Yields the text for the reward's placeholder, or nothing when a bonus could not be given.
+// Yields the text for the reward's placeholder, or nothing when a bonus could not be given.
 Task<std::optional<std::string>> GrantBroadcastReward(MapPlayerPtr role, CommandArgs reward, std::string placeholder) {
   const std::string& kind = reward.Text(0);
   if (kind == kMoney.word) co_return ToText(co_await GrantInPassing(kMoney, role, reward));
@@ -103,8 +103,8 @@ Task<std::optional<std::string>> GrantBroadcastReward(MapPlayerPtr role, Command
   co_return role->LastGetBonus;
 }
 
-/// (text, rewards...). The first reward fills "{0}", and so on. A reward is "金钱|coefficient|base", "经验|...",
-/// "属性|attribute|points" or "奖励|tags|coefficient|offset".
+// (text, rewards...). The first reward fills "{0}", and so on. A reward is "金钱|coefficient|base", "经验|...",
+// "属性|attribute|points" or "奖励|tags|coefficient|offset".
 Task<bool> BroadCastRandomEvents(CommandContext context, CommandArgs args) {
   const MapPlayerPtr role = context.SourcePlayer;
   std::string message = NamePlayer(args.Text(0), *role);

@@ -15,7 +15,7 @@ using TriggerGenerateLogic::kRandom;
 
 int TriggerCountOf(const CommandArgs& args) { return args.Has(2) ? RepeatCount(args, 2) : kRandom; }
 
-/// Null, which the generator logs, when the table has no such skill.
+// Null, which the generator logs, when the table has no such skill.
 SkillInstancePtr GenerateSkill(const MapPlayerPtr& role, const std::string& key, int star, int triggerCount) {
   return TriggerGenerateLogic::GenerateSkillInstance(role, ConfigTables::Tables().TbSkills.Get(key, star),
                                                      triggerCount);
@@ -27,12 +27,12 @@ bool GiveSkill(const MapPlayerPtr& role, const std::string& key, int star, int t
   return skill != nullptr;
 }
 
-/// Names the skill as the content wrote it, alternatives and all.
+// Names the skill as the content wrote it, alternatives and all.
 Task<bool> AnnounceSkill(const MapPlayer& role, const CommandArgs& args) {
   return UITools::ShowMessageAsync(Format("{0}获得了{1}({2}级)", role.PlayerName, args.Text(0), args.Text(1)));
 }
 
-/// (old key, old star, new key, new star). A skill on the board is never replaced.
+// (old key, old star, new key, new star). A skill on the board is never replaced.
 Task<bool> ReplaceSkill(CommandContext context, CommandArgs args) {
   MapPlayer& role = *context.SourcePlayer;
   const int oldStar = args.Int(1);
@@ -51,20 +51,20 @@ Task<bool> ReplaceSkill(CommandContext context, CommandArgs args) {
   co_return true;
 }
 
-/// Those on the board stay.
+// Those on the board stay.
 Task<bool> RemoveAllSkills(CommandContext context, CommandArgs) {
   context.SourcePlayer->Skills.clear();
   context.SourcePlayer->InitTriggers();
   co_return true;
 }
 
-/// (key, star, [trigger count])
+// (key, star, [trigger count])
 Task<bool> AddSkillWithTrigger(CommandContext context, CommandArgs args) {
   if (!GiveSkill(context.SourcePlayer, args.Text(0), args.Int(1), TriggerCountOf(args))) co_return false;
   co_return co_await AnnounceSkill(*context.SourcePlayer, args);
 }
 
-/// (keys "a|b|c" of which one is drawn, star, [trigger count])
+// (keys "a|b|c" of which one is drawn, star, [trigger count])
 Task<bool> AddSkillSilent(CommandContext context, CommandArgs args) {
   const int triggerCount = TriggerCountOf(args);
   const std::string key = ToolsShared::GetRandomElement(Split(args.Text(0), '|'));
@@ -76,13 +76,13 @@ Task<bool> AddSkill(CommandContext context, CommandArgs args) {
   co_return co_await AnnounceSkill(*context.SourcePlayer, args);
 }
 
-/// (talent)
+// (talent)
 Task<bool> AddTalent(CommandContext context, CommandArgs args) {
   context.SourcePlayer->AddTalent(ConfigTables::Tables().TbTalent.Get(args.Text(0)), true);
   co_return true;
 }
 
-/// (key, value)
+// (key, value)
 Task<bool> AddTrigger(CommandContext context, CommandArgs args) {
   MapPlayerLogic::GiveTrigger(context.SourcePlayer, Trigger(args.Text(0), args.Text(1)));
   co_return true;

@@ -35,7 +35,7 @@ Task<> MechanicalExperiment2(CommandContext context);
 Task<> BountyMissionEvent(CommandContext context);
 Task<> BountyMissionBattleEvent(CommandContext context);
 
-/// Offers the job, or takes the goods while it is open.
+// Offers the job, or takes the goods while it is open.
 Task<> ZhenYuanCargoMission(CommandContext context);
 
 }  // namespace kalvor::Locations

@@ -4,7 +4,7 @@
 
 namespace kalvor {
 
-/// The commands of every place on the road and of every scripted encounter.
+// The commands of every place on the road and of every scripted encounter.
 void RegisterLocationCommands(CommandManager& commands);
 
 }  // namespace kalvor

@@ -18,22 +18,22 @@ struct AudioSetting {
   float VoiceVolume = 0.5f;
 };
 
-/// Music, effects and voice, with volumes that are kept in the preferences. Any layer may call it at
-/// any time: without a mixer it is simply silent. A clip is an asset address, such as
-/// "Assets/BuildSource/Music/Main Theme.mp3".
+// Music, effects and voice, with volumes that are kept in the preferences. Any layer may call it at
+// any time: without a mixer it is simply silent. A clip is an asset address, such as
+// "Assets/BuildSource/Music/Main Theme.mp3".
 class AudioManager : public BehaviourSingleton<AudioManager> {
  public:
   void SetMixer(std::shared_ptr<IMixer> mixer);
 
-  /// Fades in; a clip that is already playing goes on from where it is.
+  // Fades in; a clip that is already playing goes on from where it is.
   void PlayBGM(std::string_view clip, float fadeTime, bool recordBGM);
   void RePlayLastBGM();
-  /// Fades out, but the clip runs on silently.
+  // Fades out, but the clip runs on silently.
   void StopBGM(float time);
 
-  /// A file of the music folder by name, such as "hit.wav"; at most once in any half second.
+  // A file of the music folder by name, such as "hit.wav"; at most once in any half second.
   void PlayEffect(std::string_view file);
-  /// By full address, however recently it was played.
+  // By full address, however recently it was played.
   void PlayEffectClip(std::string_view clip);
   void PlayVoice(std::string_view clip);
 

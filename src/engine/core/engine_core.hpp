@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-/// Something that EngineCore drives every frame.
+// Something that EngineCore drives every frame.
 class ILogicSys {
  public:
   virtual ~ILogicSys() = default;
@@ -27,16 +27,16 @@ class BaseLogicSys : public ILogicSys {
   static bool HasInstance() { return ProcessSlot<T>::Find() != nullptr; }
 };
 
-/// The per-frame driver of plain objects. The frame loop calls Update and then LateUpdate once a
-/// frame, and Shutdown when the game quits.
+// The per-frame driver of plain objects. The frame loop calls Update and then LateUpdate once a
+// frame, and Shutdown when the game quits.
 class EngineCore : public LazySingleton<EngineCore> {
  public:
-  /// False when the system is there already or its OnInit fails.
+  // False when the system is there already or its OnInit fails.
   bool AddLogicSys(ILogicSys& system);
   bool ContainLogicSys(const ILogicSys& system) const;
   void RemoveLogicSys(ILogicSys& system);
 
-  /// The frame loop keeps to it; 0 leaves the pace to the screen.
+  // The frame loop keeps to it; 0 leaves the pace to the screen.
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
   int TargetFrameRate() const { return targetFrameRate_; }
 
@@ -72,10 +72,10 @@ class BaseBehaviourSingleton {
   bool IsStart = false;
 };
 
-/// Starts each registered singleton at the next frame and updates it from then on.
+// Starts each registered singleton at the next frame and updates it from then on.
 class BehaviourSingleSystem : public BaseLogicSys<BehaviourSingleSystem> {
  public:
-  /// Makes sure that EngineCore drives this system.
+  // Makes sure that EngineCore drives this system.
   bool CheckInstance();
   void RegSingleton(BaseBehaviourSingleton& singleton);
   void UnRegSingleton(BaseBehaviourSingleton* singleton);
@@ -95,7 +95,7 @@ class BehaviourSingleSystem : public BaseLogicSys<BehaviourSingleSystem> {
   std::vector<BaseBehaviourSingleton*> lateUpdated_;
 };
 
-/// A singleton with frame calls: awake on first use, started at the next frame.
+// A singleton with frame calls: awake on first use, started at the next frame.
 template <class T>
 class BehaviourSingleton : public BaseBehaviourSingleton {
  public:

@@ -12,10 +12,10 @@
 
 namespace kalvor {
 
-/// Numbers names 1, 2, 3... in the order of their first use, for integer event ids.
+// Numbers names 1, 2, 3... in the order of their first use, for integer event ids.
 namespace StringId {
 int StringToHash(std::string_view name);
-/// Empty for a number that was never handed out.
+// Empty for a number that was never handed out.
 std::string HashToString(int id);
 }  // namespace StringId
 
@@ -23,7 +23,7 @@ namespace SharedEventId {
 inline int BattlePVEStart() { return StringId::StringToHash("BattlePVEStart"); }
 }  // namespace SharedEventId
 
-/// A text or an integer; the two kinds never name the same event.
+// A text or an integer; the two kinds never name the same event.
 struct EventId {
   EventId(int id) : value(id) {}
   EventId(const std::convertible_to<std::string_view> auto& id) : value(std::string_view(id)) {}
@@ -33,14 +33,14 @@ struct EventId {
 
 class EventInfo;
 
-/// Listeners by event id. An id keeps the argument types of its first listener while it has any.
+// Listeners by event id. An id keeps the argument types of its first listener while it has any.
 class GameEvent final : public IMemory {
  public:
-  /// Both raise when the id's listeners take other arguments.
+  // Both raise when the id's listeners take other arguments.
   void AddEventListener(EventId id, const EventHandler& handler);
   void RemoveEventListener(EventId id, const EventHandler& handler);
 
-  /// Calls the listeners that stood when the send began, in the order they were added.
+  // Calls the listeners that stood when the send began, in the order they were added.
   template <class... Args>
   void Send(EventId id, const Args&... args) {
     SendExactly(id, AsArgument(args)...);
@@ -73,9 +73,9 @@ class GameEvent final : public IMemory {
   std::map<std::string, std::shared_ptr<EventInfo>, std::less<>> byText_;
 };
 
-/// The one bus on which the game logic tells the views what changed. Listeners derive from Trackable:
-///   GameEventManager::Instance().AddEventListener(id, this, &Hud::OnPlayerLevelUp);
-///   GameEventManager::Instance().Send(id, player);
+// The one bus on which the game logic tells the views what changed. Listeners derive from Trackable:
+//   GameEventManager::Instance().AddEventListener(id, this, &Hud::OnPlayerLevelUp);
+//   GameEventManager::Instance().Send(id, player);
 class GameEventManager : public LazySingleton<GameEventManager> {
  public:
   void AddEventListener(EventId id, const EventHandler& handler) { table_->AddEventListener(id, handler); }
@@ -89,7 +89,7 @@ class GameEventManager : public LazySingleton<GameEventManager> {
   void Send(EventId id, const auto&... args) { table_->Send(id, args...); }
 
   void Clear() { table_->Clear(); }
-  /// Hands the table back to the pools and goes on with a fresh one.
+  // Hands the table back to the pools and goes on with a fresh one.
   void Release();
 
  protected:

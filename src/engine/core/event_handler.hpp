@@ -14,8 +14,8 @@
 
 namespace kalvor {
 
-/// The type under which an event argument travels: without const and reference, and every kind of
-/// text as std::string. Nothing else converts.
+// The type under which an event argument travels: without const and reference, and every kind of
+// text as std::string. Nothing else converts.
 template <class T>
 using EventArgument =
     std::conditional_t<std::is_convertible_v<T, std::string_view> && !std::is_null_pointer_v<std::decay_t<T>>,
@@ -24,12 +24,12 @@ using EventArgument =
 template <class... Args>
 using EventArguments = std::tuple<const EventArgument<Args>&...>;
 
-/// A listener of the event bus. It is never called once its object has gone.
+// A listener of the event bus. It is never called once its object has gone.
 class EventHandler {
  public:
   EventHandler() = default;
 
-  /// Equal to every other handler made from the same object and method.
+  // Equal to every other handler made from the same object and method.
   template <std::derived_from<Trackable> Object, class Base, class Result, class... Args>
   EventHandler(Object* object, Result (Base::*method)(Args...))
       : EventHandler(*object, std::function<void(Args...)>([object, method](Args... args) {
@@ -43,7 +43,7 @@ class EventHandler {
     };
   }
 
-  /// A lambda that is called while `owner` lives. Equal only to its own copies.
+  // A lambda that is called while `owner` lives. Equal only to its own copies.
   template <class Function>
     requires(!std::is_member_pointer_v<Function>)
   EventHandler(const Trackable* owner, Function function) : EventHandler(*owner, std::function(std::move(function))) {}
@@ -52,9 +52,9 @@ class EventHandler {
   bool operator==(const EventHandler& other) const;
 
   bool IsAlive() const { return !lifetime_.expired(); }
-  /// The EventArguments type that it takes.
+  // The EventArguments type that it takes.
   const std::type_info& Signature() const { return *signature_; }
-  /// `arguments` points to a tuple of the type Signature().
+  // `arguments` points to a tuple of the type Signature().
   void Call(const void* arguments) const { (*call_)(arguments); }
 
  private:

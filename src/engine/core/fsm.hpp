@@ -13,7 +13,7 @@
 
 namespace kalvor {
 
-/// What tells one state machine from another: its owner's type and its own name.
+// What tells one state machine from another: its owner's type and its own name.
 struct TypeNamePair {
   std::type_index Type;
   std::string Name;
@@ -24,7 +24,7 @@ struct TypeNamePair {
 
 class FsmBase;
 
-/// A state as its machine sees it, whatever the owner's type. States derive from FsmState<T>.
+// A state as its machine sees it, whatever the owner's type. States derive from FsmState<T>.
 class FsmStateBase {
  public:
   virtual ~FsmStateBase() = default;
@@ -39,8 +39,8 @@ class FsmStateBase {
   virtual void NotifyDestroy(FsmBase& fsm) = 0;
 };
 
-/// A machine with one state object for each state class and a small store of named data. Misuse
-/// raises std::logic_error.
+// A machine with one state object for each state class and a small store of named data. Misuse
+// raises std::logic_error.
 class FsmBase : public IMemory, public std::enable_shared_from_this<FsmBase> {
  public:
   virtual std::type_index OwnerType() const = 0;
@@ -50,18 +50,18 @@ class FsmBase : public IMemory, public std::enable_shared_from_this<FsmBase> {
   int FsmStateCount() const { return static_cast<int>(states_.size()); }
   bool IsRunning() const { return current_ != nullptr; }
   bool IsDestroyed() const { return destroyed_; }
-  /// Empty while the machine is not running.
+  // Empty while the machine is not running.
   std::string CurrentStateName() const;
   float CurrentStateTime() const { return currentStateTime_; }
 
   bool HasState(std::type_index stateType) const { return FindState(stateType) != nullptr; }
   void Start(std::type_index stateType);
-  /// Changing to the current state leaves it and enters it again.
+  // Changing to the current state leaves it and enters it again.
   void ChangeState(std::type_index stateType);
 
   bool HasData(std::string_view name) const { return GetData(name) != nullptr; }
   const std::any* GetData(std::string_view name) const;
-  /// Raises std::bad_any_cast unless a TData is stored under the name.
+  // Raises std::bad_any_cast unless a TData is stored under the name.
   template <class TData>
   TData GetData(std::string_view name) const {
     const std::any* data = GetData(name);
@@ -75,7 +75,7 @@ class FsmBase : public IMemory, public std::enable_shared_from_this<FsmBase> {
   bool RemoveData(std::string_view name);
 
   void Update(float elapseSeconds, float realElapseSeconds);
-  /// Leaves the current state, destroys all states and returns the machine to the pools.
+  // Leaves the current state, destroys all states and returns the machine to the pools.
   void Shutdown();
   void Clear() override;
 
@@ -102,7 +102,7 @@ class FsmBase : public IMemory, public std::enable_shared_from_this<FsmBase> {
 template <class T>
 class Fsm;
 
-/// The machine as its states are handed it.
+// The machine as its states are handed it.
 template <class T>
 using IFsm = Fsm<T>;
 
@@ -136,11 +136,11 @@ class FsmState : public FsmStateBase {
 template <class T>
 using FsmStates = std::vector<std::shared_ptr<FsmState<T>>>;
 
-/// A machine whose owner is a T.
+// A machine whose owner is a T.
 template <class T>
 class Fsm final : public FsmBase {
  public:
-  /// Runs every state's OnInit in order; the machine is not running yet.
+  // Runs every state's OnInit in order; the machine is not running yet.
   static std::shared_ptr<Fsm> Create(std::string name, T* owner, const FsmStates<T>& states) {
     if (!owner) throw std::logic_error("FSM owner is invalid.");
     auto fsm = MemoryPool::Acquire<Fsm>();

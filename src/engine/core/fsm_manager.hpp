@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-/// Owns every state machine, by owner type and name, and steps them once a frame.
+// Owns every state machine, by owner type and name, and steps them once a frame.
 class FsmManager : public BehaviourSingleton<FsmManager> {
  public:
   int Count() const { return static_cast<int>(machines_.size()); }
@@ -19,7 +19,7 @@ class FsmManager : public BehaviourSingleton<FsmManager> {
   bool HasFsm(std::type_index ownerType, const std::string& name = {}) const {
     return GetFsm(ownerType, name) != nullptr;
   }
-  /// False when there was no such machine.
+  // False when there was no such machine.
   bool DestroyFsm(std::type_index ownerType, const std::string& name = {});
   bool DestroyFsm(const FsmBase& fsm) { return DestroyFsm(fsm.OwnerType(), fsm.Name()); }
 

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// The one clock behind every delay and tween, in seconds. The frame loop advances it; tests step it by hand.
+// The one clock behind every delay and tween, in seconds. The frame loop advances it; tests step it by hand.
 class GameClock {
  public:
   static double Time();
@@ -16,15 +16,15 @@ class GameClock {
   static double UnscaledDeltaTime();
   static std::int64_t FrameCount();
 
-  /// 0 pauses, 2 doubles the speed.
+  // 0 pauses, 2 doubles the speed.
   static float TimeScale();
   static void SetTimeScale(float scale);
 
-  /// Begins a frame: moves the time on and resumes the tasks that wait for it.
+  // Begins a frame: moves the time on and resumes the tasks that wait for it.
   static void Advance(double realSeconds);
-  /// Resumes the tasks that wait for the end of the frame.
+  // Resumes the tasks that wait for the end of the frame.
   static void EndFrame();
-  /// A whole frame, where nothing has to happen between its beginning and its end.
+  // A whole frame, where nothing has to happen between its beginning and its end.
   static void Step(double realSeconds = 1.0 / 60);
 
   static void Reset();
@@ -33,12 +33,12 @@ class GameClock {
 Task<> NextFrame();
 Task<> EndOfFrame();
 
-/// Waits for scaled time, and for one frame at least.
+// Waits for scaled time, and for one frame at least.
 Task<> Delay(double seconds);
 Task<> Delay(int) = delete;  // Write 1.0: a whole number is too easily meant as milliseconds.
 Task<> DelayUnscaled(double seconds);
 
-/// Asks at once, and then once a frame.
+// Asks at once, and then once a frame.
 Task<> WaitUntil(std::function<bool()> condition);
 
 }  // namespace kalvor

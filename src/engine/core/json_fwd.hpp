@@ -4,7 +4,7 @@
 
 namespace kalvor {
 
-/// Keeps members in the order they were written. Include <nlohmann/json.hpp> to work with one.
+// Keeps members in the order they were written. Include <nlohmann/json.hpp> to work with one.
 using Json = nlohmann::ordered_json;
 
 }  // namespace kalvor

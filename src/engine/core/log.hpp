@@ -18,15 +18,15 @@ struct LogMessage {
   std::string stackTrace;
 };
 
-/// Where every log line ends up; usable from any thread. While nobody listens, warnings and errors
-/// go to standard error and the rest is dropped.
+// Where every log line ends up; usable from any thread. While nobody listens, warnings and errors
+// go to standard error and the rest is dropped.
 namespace EngineLog {
 void Write(LogType type, std::string text, std::string stackTrace = {});
-/// Prints anything but an information line on standard error.
+// Prints anything but an information line on standard error.
 void PrintProblem(const LogMessage& message);
 }  // namespace EngineLog
 
-/// Hears every log line for as long as it lives, on the thread that wrote the line.
+// Hears every log line for as long as it lives, on the thread that wrote the line.
 class LogSubscription {
  public:
   explicit LogSubscription(std::function<void(const LogMessage&)> listener);
@@ -40,8 +40,8 @@ class LogSubscription {
   std::function<void(const LogMessage&)> listener_;
 };
 
-/// Writes "Name:message". A message without arguments is taken as it stands, braces and all; with
-/// arguments it is a "{0}" format.
+// Writes "Name:message". A message without arguments is taken as it stands, braces and all; with
+// arguments it is a "{0}" format.
 class EngineLogger {
  public:
   constexpr explicit EngineLogger(const char* name) : name_(name) {}
@@ -54,7 +54,7 @@ class EngineLogger {
   void Error(std::string_view message, const auto&... args) const { Write(LogType::Error, message, args...); }
   void Fatal(std::string_view message, const auto&... args) const { Write(LogType::Error, message, args...); }
 
-  /// Switches for the holder's own use: writing does not consult them.
+  // Switches for the holder's own use: writing does not consult them.
   bool IsTraceEnabled = false;
   bool IsDebugEnabled = false;
   bool IsInfoEnabled = false;
@@ -73,12 +73,12 @@ class EngineLogger {
 
 using ILogger = EngineLogger;
 
-/// constexpr ILogger kLogger = LogManager::GetLogger("ShopLogic");
+// constexpr ILogger kLogger = LogManager::GetLogger("ShopLogic");
 namespace LogManager {
 constexpr ILogger GetLogger(const char* name) { return ILogger(name); }
 }  // namespace LogManager
 
-/// Lines without a logger's name in front.
+// Lines without a logger's name in front.
 namespace LogUtils {
 
 inline void Log(std::string_view message) { EngineLog::Write(LogType::Log, std::string(message)); }

@@ -10,14 +10,14 @@ namespace kalvor {
 class IMemory {
  public:
   virtual ~IMemory() = default;
-  /// Returns the object to its freshly constructed state.
+  // Returns the object to its freshly constructed state.
   virtual void Clear() = 0;
 };
 
 template <class T>
 concept Poolable = std::derived_from<T, IMemory> && std::default_initializable<T>;
 
-/// A poolable class as a run-time value.
+// A poolable class as a run-time value.
 struct MemoryType {
   std::type_index id;
   std::shared_ptr<IMemory> (*create)();
@@ -38,19 +38,19 @@ struct MemoryPoolInfo {
   int RemoveMemoryCount = 0;
 };
 
-/// Process-wide pools of reusable objects, one for each class; usable from any thread.
+// Process-wide pools of reusable objects, one for each class; usable from any thread.
 class MemoryPool {
  public:
-  /// Makes releasing an object twice an error.
+  // Makes releasing an object twice an error.
   static inline bool EnableStrictCheck = false;
 
   static int Count();
   static std::vector<MemoryPoolInfo> GetAllMemoryPoolInfos();
   static void ClearAll();
 
-  /// The object that has been free the longest, or a new one.
+  // The object that has been free the longest, or a new one.
   static std::shared_ptr<IMemory> Acquire(MemoryType type);
-  /// Clears the object and queues it in the pool of its own class.
+  // Clears the object and queues it in the pool of its own class.
   static void Release(std::shared_ptr<IMemory> memory);
   static void Add(MemoryType type, int count);
   static void Remove(MemoryType type, int count);

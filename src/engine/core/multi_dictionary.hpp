@@ -8,13 +8,13 @@
 
 namespace kalvor {
 
-/// A run of nodes in a linked list, up to a terminal node that is not part of it.
+// A run of nodes in a linked list, up to a terminal node that is not part of it.
 template <class T>
 class LinkedListRange {
  public:
   using Node = typename std::list<T>::const_iterator;
 
-  /// A range that is not valid: it counts 0 and cannot be walked.
+  // A range that is not valid: it counts 0 and cannot be walked.
   LinkedListRange() = default;
   LinkedListRange(Node first, Node terminal) : first_(first), terminal_(terminal) { CheckValid(); }
 
@@ -39,19 +39,19 @@ class LinkedListRange {
   Node terminal_{};
 };
 
-/// Any number of values for each key, in the order they were added. All lie in one linked list, each key's run followed
-/// by a terminal node of its own, so that changing one key never moves another's range.
+// Any number of values for each key, in the order they were added. All lie in one linked list, each key's run followed
+// by a terminal node of its own, so that changing one key never moves another's range.
 template <class TKey, class TValue>
 class MultiDictionary {
  public:
   using Range = LinkedListRange<TValue>;
 
   MultiDictionary() = default;
-  /// Not copyable: the ranges point into the list.
+  // Not copyable: the ranges point into the list.
   MultiDictionary(MultiDictionary&&) = default;
   MultiDictionary& operator=(MultiDictionary&&) = default;
 
-  /// The number of keys.
+  // The number of keys.
   int Count() const { return static_cast<int>(ranges_.size()); }
   bool Contains(const TKey& key) const { return ranges_.contains(key); }
   bool Contains(const TKey& key, const TValue& value) const { return (*this)[key].Contains(value); }
@@ -74,7 +74,7 @@ class MultiDictionary {
     ranges_.emplace(key, Range(first, values_.emplace(values_.end())));
   }
 
-  /// Takes out the first equal value.
+  // Takes out the first equal value.
   bool Remove(const TKey& key, const TValue& value) {
     const Range range = (*this)[key];
     const auto match = std::find(range.First(), range.Terminal(), value);
@@ -100,7 +100,7 @@ class MultiDictionary {
     values_.clear();
   }
 
-  /// Walks the (key, range) pairs.
+  // Walks the (key, range) pairs.
   auto begin() const { return ranges_.begin(); }
   auto end() const { return ranges_.end(); }
 

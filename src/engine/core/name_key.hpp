@@ -9,8 +9,8 @@
 
 namespace kalvor {
 
-/// The name of a trigger, talent or buff, reduced to a 64-bit hash. A literal is hashed by the compiler, so
-/// `HasTrigger("多重释放")` compares integers. A key does not keep its text.
+// The name of a trigger, talent or buff, reduced to a 64-bit hash. A literal is hashed by the compiler, so
+// `HasTrigger("多重释放")` compares integers. A key does not keep its text.
 class NameKey {
  public:
   constexpr NameKey() : NameKey(std::string_view()) {}
@@ -18,7 +18,7 @@ class NameKey {
   constexpr NameKey(const std::string& name) : NameKey(std::string_view(name)) {}
   constexpr NameKey(std::string_view name) : hash_(Mix(kFnvOffset, name)) {}
 
-  /// The key of this name followed by `suffix`, without building that text.
+  // The key of this name followed by `suffix`, without building that text.
   constexpr NameKey operator+(std::string_view suffix) const {
     NameKey longer;
     longer.hash_ = Mix(hash_, suffix);

@@ -11,7 +11,7 @@ namespace kalvor {
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
 inline constexpr int kMinInt = std::numeric_limits<int>::min();
 
-/// Towards zero. Not-a-number gives 0.
+// Towards zero. Not-a-number gives 0.
 constexpr int ToInt(double value) {
   if (value >= kMaxInt) return kMaxInt;
   if (value > kMinInt) return static_cast<int>(value);
@@ -20,7 +20,7 @@ constexpr int ToInt(double value) {
 
 inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
-/// Halves go to the even neighbour.
+// Halves go to the even neighbour.
 inline int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 
 constexpr int Saturate(std::int64_t value) {
@@ -32,7 +32,7 @@ constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b)
 constexpr int SaturatingSub(int a, int b) { return Saturate(std::int64_t{a} - b); }
 constexpr int SaturatingMul(int a, int b) { return Saturate(std::int64_t{a} * b); }
 
-/// The size of a container as the game counts.
+// The size of a container as the game counts.
 template <class Container>
 constexpr int CountOf(const Container& container) {
   return static_cast<int>(container.size());

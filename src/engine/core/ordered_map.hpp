@@ -11,8 +11,8 @@
 
 namespace kalvor {
 
-/// A small map that keeps its entries in the order of insertion. It is a vector searched from the front, so adding and
-/// erasing invalidate references into it.
+// A small map that keeps its entries in the order of insertion. It is a vector searched from the front, so adding and
+// erasing invalidate references into it.
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -28,7 +28,7 @@ class OrderedMap {
     for (const auto& [key, value] : entries) Set(key, value);
   }
 
-  /// Null when the key is absent.
+  // Null when the key is absent.
   Value* Find(KeyView key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
   const Value* Find(KeyView key) const {
     const auto entry = Locate(key);
@@ -51,7 +51,7 @@ class OrderedMap {
     return entries_.emplace_back(Key(key), Value{}).second;
   }
 
-  /// A key that is present keeps its place.
+  // A key that is present keeps its place.
   void Set(KeyView key, Value value) {
     if (Value* present = Find(key)) {
       *present = std::move(value);
@@ -59,7 +59,7 @@ class OrderedMap {
       entries_.emplace_back(Key(key), std::move(value));
     }
   }
-  /// False, and no change, when the key is present.
+  // False, and no change, when the key is present.
   bool TryAdd(KeyView key, Value value) {
     if (Contains(key)) return false;
     entries_.emplace_back(Key(key), std::move(value));

@@ -16,7 +16,7 @@ class IPreferencesBackend {
   virtual void Flush() = 0;
 };
 
-/// Small texts by key that outlive the process. They stay in memory until a backend is installed.
+// Small texts by key that outlive the process. They stay in memory until a backend is installed.
 namespace Preferences {
 
 void Install(std::shared_ptr<IPreferencesBackend> backend);
@@ -24,7 +24,7 @@ void Install(std::shared_ptr<IPreferencesBackend> backend);
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetString(std::string_view key, std::string_view value);
-/// Writes the changes now rather than when the game is next idle. A failure is only logged.
+// Writes the changes now rather than when the game is next idle. A failure is only logged.
 void Save();
 
 }  // namespace Preferences

@@ -12,13 +12,13 @@ class ProcedureManager;
 using IProcedureManager = ProcedureManager;
 using ProcedureOwner = IFsm<IProcedureManager>;
 
-/// One top-level phase of the game, such as the title or the map.
+// One top-level phase of the game, such as the title or the map.
 class ProcedureBase : public FsmState<IProcedureManager> {};
 
-/// Holds the machine whose states are the procedures. Everything raises until Initialize has run.
+// Holds the machine whose states are the procedures. Everything raises until Initialize has run.
 class ProcedureManager : public BehaviourSingleton<ProcedureManager> {
  public:
-  /// Runs every procedure's OnInit, in order.
+  // Runs every procedure's OnInit, in order.
   void Initialize(FsmManager* fsmManager, const std::vector<std::shared_ptr<ProcedureBase>>& procedures);
 
   ProcedureBase* CurrentProcedure() const;

@@ -4,10 +4,10 @@
 
 namespace kalvor {
 
-/// Tracks how deeply named samples are nested; a development aid that measures nothing itself.
+// Tracks how deeply named samples are nested; a development aid that measures nothing itself.
 class TProfiler {
  public:
-  /// The deepest level that counts as sampled; every level when negative.
+  // The deepest level that counts as sampled; every level when negative.
   static void SetProfileLevel(int level);
 
   static void BeginSample(std::string_view name);
@@ -16,7 +16,7 @@ class TProfiler {
   static void EndFirstSample() { EndSample(); }
 
   static int CurrentLevel();
-  /// How many of the open samples lie within the profile level.
+  // How many of the open samples lie within the profile level.
   static int SampleLevel();
 };
 

@@ -32,22 +32,22 @@ struct LoginResult {
   std::string message;       // On failure.
 };
 
-/// The publisher's platform: player login and event reporting.
+// The publisher's platform: player login and event reporting.
 class IPublisher {
  public:
   virtual ~IPublisher() = default;
 
-  /// May be called more than once.
+  // May be called more than once.
   virtual void Init(const PublisherOptions& options) = 0;
   virtual Task<std::optional<PublisherAccount>> GetCurrentAccount() = 0;
   virtual Task<LoginResult> Login(std::vector<std::string> scopes) = 0;
   virtual void SetUserId(std::string userId) = 0;
-  /// `properties` is the text of a JSON object.
+  // `properties` is the text of a JSON object.
   virtual void ReportEvent(const std::string& name, const std::string& properties) = 0;
 };
 
-/// Stands in for the platform without any network: the one local account logs in at once and is
-/// remembered in the preferences, and events go to the log.
+// Stands in for the platform without any network: the one local account logs in at once and is
+// remembered in the preferences, and events go to the log.
 class LocalPublisher : public IPublisher {
  public:
   void Init(const PublisherOptions& options) override;
@@ -56,7 +56,7 @@ class LocalPublisher : public IPublisher {
   void SetUserId(std::string userId) override;
   void ReportEvent(const std::string& name, const std::string& properties) override;
 
-  /// Makes the next login, and only that one, end otherwise.
+  // Makes the next login, and only that one, end otherwise.
   void CancelNextLogin();
   void FailNextLogin(std::string message);
 
@@ -67,7 +67,7 @@ class LocalPublisher : public IPublisher {
 
 namespace Publisher {
 
-/// A LocalPublisher until another is installed.
+// A LocalPublisher until another is installed.
 IPublisher& Instance();
 void Install(std::shared_ptr<IPublisher> publisher);
 

@@ -13,16 +13,16 @@
 
 namespace kalvor {
 
-/// One stream of random numbers; a seed gives the same stream on every machine.
+// One stream of random numbers; a seed gives the same stream on every machine.
 class Random {
  public:
   explicit Random(std::uint64_t seed);
 
   std::uint64_t NextBits();
-  /// Uniform in [0, 1).
+  // Uniform in [0, 1).
   double NextDouble();
 
-  /// Dictates the next results of NextDouble, so that a test can walk a chosen branch.
+  // Dictates the next results of NextDouble, so that a test can walk a chosen branch.
   void Force(const std::vector<double>& draws);
 
  private:
@@ -30,48 +30,48 @@ class Random {
   std::vector<double> forced_;  // Last one first.
 };
 
-/// Restarts the shared generator, the engine's generator and the GUIDs from one seed. Without this
-/// call the seed comes from the operating system.
+// Restarts the shared generator, the engine's generator and the GUIDs from one seed. Without this
+// call the seed comes from the operating system.
 void SeedRandom(std::uint64_t seed);
 
-/// A new GUID in its 36-character text form.
+// A new GUID in its 36-character text form.
 std::string NewGuid();
 
-/// The engine's random source: dice, shuffles, movement rolls. It is independent of ToolsShared.
+// The engine's random source: dice, shuffles, movement rolls. It is independent of ToolsShared.
 namespace EngineRandom {
 
 Random& Generator();
-/// From min up to but not including max; min when the two are equal.
+// From min up to but not including max; min when the two are equal.
 int Range(int min, int max);
-/// From min to max, both possible.
+// From min to max, both possible.
 float Range(float min, float max);
-/// Uniform in [0, 1).
+// Uniform in [0, 1).
 float Value();
 
 }  // namespace EngineRandom
 
-/// The draws of the game's rules. `rnd` stands in for the shared generator when given.
+// The draws of the game's rules. `rnd` stands in for the shared generator when given.
 class ToolsShared {
  public:
-  /// While the flag is set, every draw yields the fixed value.
+  // While the flag is set, every draw yields the fixed value.
   static inline bool FakeRandomFlag = false;
   static inline double FIXED_RANDOM_SEED = 0.5;
 
   static Random& Generator();
   static void SetRandom(int seed);
 
-  /// In [lower bound, upper bound), whichever comes first.
+  // In [lower bound, upper bound), whichever comes first.
   static double GetRandom(double a, double b, Random* rnd = nullptr);
-  /// From a to b, both included.
+  // From a to b, both included.
   static int GetRandomInt(int a, int b, Random* rnd = nullptr);
   static float GetRandomFloat(float a, float b, Random* rnd = nullptr);
   static bool GetRandomBool(Random* rnd = nullptr);
-  /// Consumes a draw only when 0 <= x < 1.
+  // Consumes a draw only when 0 <= x < 1.
   static bool ProbabilityTest(double x, Random* rnd = nullptr);
-  /// An index into `weights`; 0 when nothing has any weight.
+  // An index into `weights`; 0 when nothing has any weight.
   static int GetRandomWeight(std::span<const int> weights, Random* rnd = nullptr);
 
-  /// One element, or a default-made one (null, 0, "") when there is none.
+  // One element, or a default-made one (null, 0, "") when there is none.
   template <std::ranges::forward_range List>
   static auto GetRandomElement(List&& list, Random* rnd = nullptr) {
     using Element = std::ranges::range_value_t<List>;
@@ -88,7 +88,7 @@ class ToolsShared {
     return GetRandomElement(list, rnd);
   }
 
-  /// `count` distinct elements in the order of drawing; the whole list, undrawn, if it is shorter.
+  // `count` distinct elements in the order of drawing; the whole list, undrawn, if it is shorter.
   template <std::ranges::forward_range List>
   static auto GetRandomElementListInList(List&& list, int count, Random* rnd = nullptr) {
     std::vector<std::ranges::range_value_t<List>> left, drawn;
@@ -102,8 +102,8 @@ class ToolsShared {
     return drawn;
   }
 
-  /// Up to `count` distinct keys drawn by weight from (key, weight) pairs, whose order matters: pass
-  /// an OrderedMap or a vector of pairs.
+  // Up to `count` distinct keys drawn by weight from (key, weight) pairs, whose order matters: pass
+  // an OrderedMap or a vector of pairs.
   template <class Dict>
   static auto GetRandomElementListInWeightDict(const Dict& dict, int count, Random* rnd = nullptr) {
     std::vector<std::remove_cvref_t<decltype(std::begin(dict)->first)>> keys, drawn;
@@ -121,8 +121,8 @@ class ToolsShared {
     return drawn;
   }
 
-  /// `n` elements in random order, or the list as it is when it has no more than that. Leaves the
-  /// shared generator alone.
+  // `n` elements in random order, or the list as it is when it has no more than that. Leaves the
+  // shared generator alone.
   template <class T>
   static std::vector<T> GenerateRandomListNotRepeat(const std::vector<T>& list, int n) {
     if (n >= std::ssize(list)) return list;

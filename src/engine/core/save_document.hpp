@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// The content of a save file: {"version":1,"objects":{key:value,...}}.
+// The content of a save file: {"version":1,"objects":{key:value,...}}.
 struct SaveDocument {
   static constexpr int kVersion = 1;
 
@@ -16,7 +16,7 @@ struct SaveDocument {
   Status status = Status::Damaged;
   SaveObjects objects;
 
-  /// Accepts any bytes and never raises.
+  // Accepts any bytes and never raises.
   static SaveDocument Parse(std::string_view text);
   static std::string Encode(const SaveObjects& objects);
 };

@@ -15,18 +15,18 @@ class SaveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// JSON texts by key.
+// JSON texts by key.
 using SaveObjects = std::map<std::string, std::string, std::less<>>;
 
-/// Where the save files are kept. A file is named without folder or extension.
+// Where the save files are kept. A file is named without folder or extension.
 class ISaveBackend {
  public:
   virtual ~ISaveBackend() = default;
 
-  /// Null when there is no such file; valid until the next write. Raises SaveError when the file is
-  /// there but cannot be used.
+  // Null when there is no such file; valid until the next write. Raises SaveError when the file is
+  // there but cannot be used.
   virtual const SaveObjects* Read(std::string_view file) = 0;
-  /// Adds or replaces all of the objects or none of them. Raises SaveError unless they are safely stored.
+  // Adds or replaces all of the objects or none of them. Raises SaveError unless they are safely stored.
   virtual void Write(std::string_view file, SaveObjects changes) = 0;
 };
 
@@ -35,30 +35,30 @@ class MemorySaveBackend : public ISaveBackend {
   const SaveObjects* Read(std::string_view file) override;
   void Write(std::string_view file, SaveObjects changes) override;
 
-  /// Acts out a full disk.
+  // Acts out a full disk.
   bool failWrites = false;
 
  private:
   std::map<std::string, SaveObjects, std::less<>> files_;
 };
 
-/// Objects by key in a save file. Everything stays in memory until a backend is installed.
+// Objects by key in a save file. Everything stays in memory until a backend is installed.
 namespace SaveStore {
 
 inline constexpr std::string_view kDefaultFile = "SaveFile";
 
 void Install(std::shared_ptr<ISaveBackend> backend);
 
-/// Neither raises: a file that cannot be used counts as absent, and refuses to be written.
+// Neither raises: a file that cannot be used counts as absent, and refuses to be written.
 bool FileExists(std::string_view file = kDefaultFile);
 bool KeyExists(std::string_view key, std::string_view file = kDefaultFile);
 
-/// Raises SaveError when the key is missing or the file cannot be used.
+// Raises SaveError when the key is missing or the file cannot be used.
 Json Load(std::string_view key, std::string_view file = kDefaultFile);
 
-/// Raises SaveError when the object could not be stored.
+// Raises SaveError when the object could not be stored.
 void Save(std::string_view key, const Json& value, std::string_view file = kDefaultFile);
-/// Every member of `objects` under its own key, in one write.
+// Every member of `objects` under its own key, in one write.
 void SaveAll(const Json& objects, std::string_view file = kDefaultFile);
 
 }  // namespace SaveStore

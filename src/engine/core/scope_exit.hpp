@@ -4,7 +4,7 @@
 
 namespace kalvor {
 
-/// Runs an action however its scope ends: by return, by failure or by the cancellation of its task.
+// Runs an action however its scope ends: by return, by failure or by the cancellation of its task.
 template <class Action>
 class [[nodiscard]] ScopeExit {
  public:

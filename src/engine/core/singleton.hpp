@@ -6,9 +6,9 @@
 
 namespace kalvor {
 
-/// Holds the one T of the process until the process state is reset. Not a function-local static: a
-/// singleton may ask for itself while it initialises. Not destroyed at exit either, when what it
-/// refers to may be gone already.
+// Holds the one T of the process until the process state is reset. Not a function-local static: a
+// singleton may ask for itself while it initialises. Not destroyed at exit either, when what it
+// refers to may be gone already.
 template <class T>
 class ProcessSlot {
  public:
@@ -27,7 +27,7 @@ class ProcessSlot {
   static inline T* instance_ = nullptr;
 };
 
-/// class StoryManager : public LazySingleton<StoryManager>; made on first use, then Init runs once.
+// class StoryManager : public LazySingleton<StoryManager>; made on first use, then Init runs once.
 template <class T>
 class LazySingleton {
  public:
@@ -42,7 +42,7 @@ class LazySingleton {
     return instance;
   }
 
-  /// Forgets the instance; the next use makes a new one.
+  // Forgets the instance; the next use makes a new one.
   static void OnRuntimeMethodLoad() { ProcessSlot<T>::Destroy(); }
 
  protected:
@@ -57,17 +57,17 @@ class ISingleton {
   virtual void Release() = 0;
 };
 
-/// The singletons that a restart of the game releases together.
+// The singletons that a restart of the game releases together.
 class SingletonManager {
  public:
   static void Retain(ISingleton& singleton);
-  /// Only takes it off the list.
+  // Only takes it off the list.
   static void Release(ISingleton& singleton);
-  /// Releases every retained singleton once, oldest first.
+  // Releases every retained singleton once, oldest first.
   static void Release();
 };
 
-/// Like LazySingleton, but retained by the SingletonManager and able to end.
+// Like LazySingleton, but retained by the SingletonManager and able to end.
 template <class T>
 class TSingleton : public ISingleton {
  public:
@@ -85,7 +85,7 @@ class TSingleton : public ISingleton {
   static bool IsValid() { return ProcessSlot<T>::Find() != nullptr; }
 
   void Active() override {}
-  /// Deletes the instance: an override calls this last.
+  // Deletes the instance: an override calls this last.
   void Release() override { ProcessSlot<T>::Destroy(); }
 
  protected:

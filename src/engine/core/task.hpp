@@ -25,20 +25,20 @@ class [[nodiscard]] Task : public detail::TaskBase {
  public:
   using promise_type = detail::Promise<T>;
 
-  /// A finished task, for functions with nothing to wait for: `return {};` or `return Task<bool>(true);`.
+  // A finished task, for functions with nothing to wait for: `return {};` or `return Task<bool>(true);`.
   Task()
     requires std::is_void_v<T>
   = default;
   explicit Task(detail::Stored<T> value) : value_(std::move(value)) {}
 
-  /// The result of a finished task; rethrows its failure.
+  // The result of a finished task; rethrows its failure.
   T Result() {
     assert(IsDone());
     RethrowFailure();
     if constexpr (!std::is_void_v<T>) return std::move(*value_);
   }
 
-  /// Says that nobody will await this task.
+  // Says that nobody will await this task.
   void Forget() { Release(); }
 
   auto operator co_await() noexcept {
@@ -59,7 +59,7 @@ class [[nodiscard]] Task : public detail::TaskBase {
   std::optional<detail::Stored<T>> value_;
 };
 
-/// Tasks that end together. A task belongs to the group of the code that called it, however deep the call.
+// Tasks that end together. A task belongs to the group of the code that called it, however deep the call.
 class TaskGroup {
  public:
   TaskGroup() = default;
@@ -67,8 +67,8 @@ class TaskGroup {
   TaskGroup& operator=(const TaskGroup&) = delete;
   ~TaskGroup() { Cancel(); }
 
-  /// Calls `start` inside the group: `tasks.Run([&] { return GameLoop(); }).Forget()`.
-  /// `start` is an ordinary function that calls a coroutine; it must not be one itself.
+  // Calls `start` inside the group: `tasks.Run([&] { return GameLoop(); }).Forget()`.
+  // `start` is an ordinary function that calls a coroutine; it must not be one itself.
   template <class Start>
   decltype(auto) Run(Start&& start) {
     if (!state_) state_ = detail::GroupRef::New();
@@ -76,27 +76,27 @@ class TaskGroup {
     return std::forward<Start>(start)();
   }
 
-  /// Ends every waiting task of the group now. One that is running goes on to its next `co_await` and ends there, and
-  /// no task that it calls meanwhile starts. The group can be used again at once.
+  // Ends every waiting task of the group now. One that is running goes on to its next `co_await` and ends there, and
+  // no task that it calls meanwhile starts. The group can be used again at once.
   void Cancel();
 
  private:
   detail::GroupRef state_;
 };
 
-/// Calls `start` outside any group, for work that must outlive its caller, like the title that follows a game over.
+// Calls `start` outside any group, for work that must outlive its caller, like the title that follows a game over.
 template <class Start>
 decltype(auto) RunUngrouped(Start&& start) {
   const detail::GroupScope scope({});
   return std::forward<Start>(start)();
 }
 
-/// A result that arrives later, such as a window's answer. Copies share it, and the first outcome stands. Waiters
-/// resume inside the call that sets it. When the last copy goes without an outcome, they are cancelled.
+// A result that arrives later, such as a window's answer. Copies share it, and the first outcome stands. Waiters
+// resume inside the call that sets it. When the last copy goes without an outcome, they are cancelled.
 template <class T = void>
 class CompletionSource {
  public:
-  /// Each returns false when there was an outcome already.
+  // Each returns false when there was an outcome already.
   bool SetResult(detail::Stored<T> value) const {
     return Settle([&](State& state) { state.value = std::move(value); });
   }
@@ -147,7 +147,7 @@ class CompletionSource {
   std::shared_ptr<Owner> owner_ = std::make_shared<Owner>();
 };
 
-/// Finishes when all have; the first failure in the list's order is raised after that.
+// Finishes when all have; the first failure in the list's order is raised after that.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 template <class... More>
@@ -158,10 +158,10 @@ Task<> WhenAll(Task<> first, More... more) {
   return WhenAll(std::move(tasks));
 }
 
-/// Ends the calling task, and those that await it, as a cancellation does.
+// Ends the calling task, and those that await it, as a cancellation does.
 Task<> CancelCurrentTask();
 
-/// Ends every waiting task of the process.
+// Ends every waiting task of the process.
 void CancelAllTasks();
 
 }  // namespace kalvor

@@ -23,7 +23,7 @@ struct GroupState {
   bool cancelled = false;
 };
 
-/// Shares a GroupState. Every task holds one, so the count is not atomic.
+// Shares a GroupState. Every task holds one, so the count is not atomic.
 class GroupRef {
  public:
   GroupRef() = default;
@@ -48,7 +48,7 @@ class GroupRef {
   GroupState* state_ = nullptr;
 };
 
-/// The group of the code that is running now.
+// The group of the code that is running now.
 inline GroupState* currentGroup = nullptr;
 inline bool CallerIsCancelled() { return currentGroup && currentGroup->cancelled; }
 
@@ -67,7 +67,7 @@ class GroupScope {
 class PromiseBase;
 class TaskBase;
 
-/// A node of a circular list of tasks; a list's head is a node without a task.
+// A node of a circular list of tasks; a list's head is a node without a task.
 struct Link {
   explicit Link(PromiseBase* owner = nullptr) : owner(owner) {}
   Link(const Link&) = delete;
@@ -82,14 +82,14 @@ struct Link {
   Link* next = this;
 };
 
-/// Lets one `await_suspend` take the handle of a task of any result type.
+// Lets one `await_suspend` take the handle of a task of any result type.
 struct AnyPromise {
   template <class P>
   AnyPromise(std::coroutine_handle<P> handle) : promise(handle.promise()) {}
   PromiseBase& promise;
 };
 
-/// Tasks parked until something happens: `co_await list`.
+// Tasks parked until something happens: `co_await list`.
 class WaitList {
  public:
   WaitList() = default;
@@ -97,7 +97,7 @@ class WaitList {
   WaitList& operator=(const WaitList&) = delete;
   ~WaitList() { CancelAll(); }
 
-  /// In order of arrival. Those that arrive meanwhile stay parked.
+  // In order of arrival. Those that arrive meanwhile stay parked.
   void ResumeAll();
   void CancelAll();
 
@@ -149,7 +149,7 @@ class PromiseBase {
   void Resume();
   void Cancel();
 
-  /// Cancels the waiting tasks of a group, or of all groups for null.
+  // Cancels the waiting tasks of a group, or of all groups for null.
   static void CancelWaiting(const GroupState* group);
 
  protected:
@@ -185,10 +185,10 @@ class TaskBase {
 
   bool IsPending() const { return promise_ != nullptr; }
   bool IsCancelled() const { return cancelled_; }
-  /// It ran to its end or failed.
+  // It ran to its end or failed.
   bool IsDone() const { return !promise_ && !cancelled_; }
 
-  /// Ends the task where it waits, with what it has called inside its own group. No effect while one of those runs.
+  // Ends the task where it waits, with what it has called inside its own group. No effect while one of those runs.
   void Cancel();
 
  protected:

@@ -73,7 +73,7 @@ struct Placeholder {
   std::size_t length;  // With its braces.
 };
 
-/// `text` begins with a brace.
+// `text` begins with a brace.
 std::optional<Placeholder> ReadPlaceholder(std::string_view text) {
   // Nearly all are a single digit, and a battle fills thousands.
   if (text.size() > 2 && text[0] == '{' && text[1] >= '0' && text[1] <= '9' && text[2] == '}') {

@@ -12,14 +12,14 @@
 
 namespace kalvor {
 
-/// A text that is not the number or the pattern it should be.
+// A text that is not the number or the pattern it should be.
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// One value to be written. Reals take their shortest round-trip form, booleans are "True" and "False".
-/// Any other type takes part through a function `ToString(value)` in its own namespace.
+// One value to be written. Reals take their shortest round-trip form, booleans are "True" and "False".
+// Any other type takes part through a function `ToString(value)` in its own namespace.
 class FormatArg {
  public:
   FormatArg(std::string_view text) : kind_(Kind::Text), text_(text) {}
@@ -36,7 +36,7 @@ class FormatArg {
     requires requires(const T& value) { std::string(ToString(value)); }
   FormatArg(const T& value) : kind_(Kind::Custom), custom_{&value, &AppendCustom<T>} {}
 
-  /// `style` is what follows the colon of a placeholder.
+  // `style` is what follows the colon of a placeholder.
   void AppendTo(std::string& out, std::string_view style = {}) const;
 
  private:
@@ -60,10 +60,10 @@ class FormatArg {
   };
 };
 
-/// Fills "{0}", "{1}"...; "{0:F2}" gives two decimals, "{0:P0}" a percentage, and "{{" and "}}" are braces.
-/// Surplus arguments are ignored; a missing one or a stray brace raises FormatError.
+// Fills "{0}", "{1}"...; "{0:F2}" gives two decimals, "{0:P0}" a percentage, and "{{" and "}}" are braces.
+// Surplus arguments are ignored; a missing one or a stray brace raises FormatError.
 std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg> args);
-/// The same, with the arguments in a list.
+// The same, with the arguments in a list.
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& args);
 
 template <class... Args>
@@ -73,20 +73,20 @@ std::string Format(std::string_view pattern, const Args&... args) {
 
 std::string ToText(FormatArg value);
 
-/// The whole text must be the number, with an optional sign and optional blanks around it.
+// The whole text must be the number, with an optional sign and optional blanks around it.
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
-/// "true" or "false" in any case.
+// "true" or "false" in any case.
 std::optional<bool> TryParseBool(std::string_view text);
 
-/// These raise FormatError where the above yield nothing.
+// These raise FormatError where the above yield nothing.
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 bool ParseBool(std::string_view text);
 
-/// Keeps empty pieces, so an empty text gives one.
+// Keeps empty pieces, so an empty text gives one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -4,8 +4,8 @@
 
 namespace kalvor {
 
-/// Base of objects that others call back later, such as event listeners: it lets the caller see
-/// whether the object is still there. A copy is a different object with a lifetime of its own.
+// Base of objects that others call back later, such as event listeners: it lets the caller see
+// whether the object is still there. A copy is a different object with a lifetime of its own.
 class Trackable {
  public:
   std::weak_ptr<const void> Lifetime() const {
@@ -21,7 +21,7 @@ class Trackable {
   }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
   ~Trackable() = default;
 
-  /// Cuts every callback registered so far, for an object that is done before it is deleted.
+  // Cuts every callback registered so far, for an object that is done before it is deleted.
   void EndLifetime() { token_.reset(); }
 
  private:

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// What a function or a member pointer gives for each element, in order: `Transform(skills, &cfg::Skill::Name)`.
+// What a function or a member pointer gives for each element, in order: `Transform(skills, &cfg::Skill::Name)`.
 template <class Range, class Projection>
 auto Transform(const Range& range, Projection project) {
   std::vector<std::remove_cvref_t<std::invoke_result_t<Projection&, decltype(*std::begin(range))>>> results;

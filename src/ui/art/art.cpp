@@ -11,7 +11,7 @@
 namespace kalvor {
 namespace {
 
-/// The NAME of "folder/NAME.png"; empty for any other address.
+// The NAME of "folder/NAME.png"; empty for any other address.
 std::string_view NameIn(std::string_view folder, std::string_view address) {
   constexpr std::string_view kExtension = ".png";
   if (!address.starts_with(folder) || !address.ends_with(kExtension)) return {};

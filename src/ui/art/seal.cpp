@@ -23,7 +23,7 @@ QColor RarityColour(int rarity) {
   return kColours[std::clamp(rarity, 1, 5) - 1];
 }
 
-/// That of the element with the most cells.
+// That of the element with the most cells.
 QColor SkillColour(const cfg::Skill& skill) {
   constexpr std::pair<BlockType, QRgb> kElements[] = {{BlockType::Metal, 0xC09A3C},
                                                       {BlockType::Wood, 0x5C9464},
@@ -57,7 +57,7 @@ const char* SkillMotif(SkillType type) {
   return "Star";
 }
 
-/// Tells apart records that have neither element nor rarity.
+// Tells apart records that have neither element nor rarity.
 QColor ColourOfName(const std::string& name) {
   constexpr QRgb kColours[] = {kCinnabar, kJade, kGold, kIndigo, 0x7B4A8F, 0x3F7F8C, 0x96704A};
   return kColours[NameKey(name).Hash() % std::size(kColours)];
@@ -79,7 +79,7 @@ Seal SealOf(const cfg::Talent& talent) { return {talent.Name, kJade, "Star", Out
 Seal SealOf(const cfg::Buff& buff) { return {buff.Name, ColourOfName(buff.Key), "Swirl", Outline::Round}; }
 Seal SealOf(const cfg::MapBuff& buff) { return {buff.Name, kGold, "Star", Outline::Round}; }
 
-/// The seal of the first record of the tables whose `field` is `value`.
+// The seal of the first record of the tables whose `field` is `value`.
 template <class... Tables>
 std::optional<Seal> FirstSeal(auto field, std::string_view value, const Tables&... tables) {
   std::optional<Seal> seal;
@@ -92,7 +92,7 @@ std::optional<Seal> FirstSeal(auto field, std::string_view value, const Tables&.
   return seal;
 }
 
-/// A seal is drawn in a square of 100 about the origin.
+// A seal is drawn in a square of 100 about the origin.
 QPainterPath Edge(Outline outline, double half) {
   QPainterPath path;
   const double cut = half * 0.56;

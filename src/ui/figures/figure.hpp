@@ -10,19 +10,19 @@
 
 namespace kalvor {
 
-/// A role on screen, moving on the game clock. In a layout: `Figure { avatar: "swordsman"; height: 260 }`.
-///
-/// The item's height is that of a person of normal build, and the feet stand at the middle of its bottom edge. Weapons,
-/// giants and lunges reach beyond the item. A portrait stays inside it.
+// A role on screen, moving on the game clock. In a layout: `Figure { avatar: "swordsman"; height: 260 }`.
+//
+// The item's height is that of a person of normal build, and the feet stand at the middle of its bottom edge. Weapons,
+// giants and lunges reach beyond the item. A portrait stays inside it.
 class Figure : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QString avatar MEMBER avatarName_ NOTIFY avatarChanged)
-  /// Faces left.
+  // Faces left.
   Q_PROPERTY(bool mirror MEMBER mirror_ NOTIFY looksChanged)
   Q_PROPERTY(bool shadow MEMBER shadow_ NOTIFY looksChanged)
-  /// Does not breathe while idle, and so costs nothing from frame to frame.
+  // Does not breathe while idle, and so costs nothing from frame to frame.
   Q_PROPERTY(bool still MEMBER still_ NOTIFY looksChanged)
-  /// Head and shoulders in a round medallion.
+  // Head and shoulders in a round medallion.
   Q_PROPERTY(bool portrait MEMBER portrait_ NOTIFY looksChanged)
 
  public:
@@ -34,20 +34,20 @@ class Figure : public QQuickItem {
   void FaceLeft(bool left) { setProperty("mirror", left); }
   bool FacesLeft() const { return mirror_; }
 
-  /// A state lasts until the next one, and asking for it again changes nothing. A gesture plays once, for
-  /// `Duration(motion)`, and gives way to the state; the fallen make none.
+  // A state lasts until the next one, and asking for it again changes nothing. A gesture plays once, for
+  // `Duration(motion)`, and gives way to the state; the fallen make none.
   void Play(Motion motion);
   Motion State() const { return state_; }
-  /// The gesture under way, or else the state.
+  // The gesture under way, or else the state.
   Motion Showing() const;
 
-  /// The point between the feet, within the parent.
+  // The point between the feet, within the parent.
   QPointF Feet() const { return position() + LocalFeet(); }
   void SetFeet(QPointF point) { setPosition(point - LocalFeet()); }
-  /// The middle of the face at rest, within the item.
+  // The middle of the face at rest, within the item.
   QPointF Face() const;
 
-  /// True on the body as it is drawn now, and close beside it.
+  // True on the body as it is drawn now, and close beside it.
   bool contains(const QPointF& point) const override;
 
  Q_SIGNALS:
@@ -82,7 +82,7 @@ class Figure : public QQuickItem {
   double drawnAt_ = 0;
   double drawnScale_ = 0;
 
-  double offbeat_ = 0;  ///< keeps a crowd from breathing, and being redrawn, all at once
+  double offbeat_ = 0;  // keeps a crowd from breathing, and being redrawn, all at once
   Motion state_ = Motion::Idle;
   double stateStart_ = 0;
   std::optional<Motion> gesture_;

@@ -14,7 +14,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kBlowDuration = 0.6;
 constexpr double kImpact = kStrikeImpact / kBlowDuration;
 
-/// A pose that a motion passes through, at a share of its duration.
+// A pose that a motion passes through, at a share of its duration.
 struct Key {
   double at;
   Pose pose;
@@ -87,7 +87,7 @@ constexpr Key kCollapse[] = {
     {1,                          {  0,  38,   3,  26,  78,   0,  84,   0,    0, -80,   0, -86,   0, -34,   0, 1}}};
 // clang-format on
 
-/// How a weapon is carried and struck with.
+// How a weapon is carried and struck with.
 struct Grip {
   std::string_view weapon;
   const Pose& guard;
@@ -109,7 +109,7 @@ const Grip& GripOf(const Avatar& avatar) {
   return grip == std::end(kGrips) ? kBlade : *grip;
 }
 
-/// From rest through the keys, and back to rest unless the last key stands at the very end.
+// From rest through the keys, and back to rest unless the last key stands at the very end.
 Pose Follow(std::span<const Key> keys, const Pose& rest, double share) {
   const auto ease = [share](const Key& from, const Key& to) {
     const double t = std::clamp((share - from.at) / (to.at - from.at), 0.0, 1.0);
@@ -135,7 +135,7 @@ Pose Breathe(Pose pose, double phase, double depth) {
   return pose;
 }
 
-/// `pace` is 1 for a run.
+// `pace` is 1 for a run.
 Pose Stride(Pose pose, double phase, double pace) {
   const double swing = std::sin(phase) * pace;
   const double lift = std::cos(phase) * pace;

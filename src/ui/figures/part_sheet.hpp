@@ -9,18 +9,18 @@
 
 namespace kalvor {
 
-/// Parts that move as one, rasterised.
+// Parts that move as one, rasterised.
 struct Sprite {
   QImage image;
-  QRectF bounds;  ///< in puppet units, about the joint
+  QRectF bounds;  // in puppet units, about the joint
 };
 
-/// The parts of a puppet in one avatar's colours, each rasterised once, when it is first needed.
+// The parts of a puppet in one avatar's colours, each rasterised once, when it is first needed.
 class PartSheet {
  public:
   PartSheet(const Avatar& avatar, double pixelsPerUnit);
 
-  /// `ids` are parted by spaces and drawn in order; those that the sheet lacks are left out.
+  // `ids` are parted by spaces and drawn in order; those that the sheet lacks are left out.
   const Sprite& Get(const std::string& ids);
   bool Has(const std::string& id) const;
 

@@ -7,16 +7,16 @@
 
 namespace kalvor {
 
-/// The height of a person of normal build, in puppet units.
+// The height of a person of normal build, in puppet units.
 constexpr double kPuppetHeight = 200;
 
-/// A puppet drawn in one pose.
+// A puppet drawn in one pose.
 struct PuppetImage {
   QImage image;
-  QPoint corner;  ///< of the image, in its pixels from the point between the feet
+  QPoint corner;  // of the image, in its pixels from the point between the feet
 };
 
-/// Draws one avatar at one size, in any pose.
+// Draws one avatar at one size, in any pose.
 class Puppet {
  public:
   Puppet(Avatar avatar, double pixelsPerUnit);
@@ -30,9 +30,9 @@ class Puppet {
   PartSheet parts_;
 };
 
-/// The whole figure at rest, fitted into a square.
+// The whole figure at rest, fitted into a square.
 QImage DrawStanding(const Avatar& avatar, int side);
-/// Head and shoulders in a round medallion.
+// Head and shoulders in a round medallion.
 QImage DrawPortrait(const Avatar& avatar, int side);
 
 }  // namespace kalvor

@@ -12,7 +12,7 @@ constexpr double kAnkleHeight = 7;
 constexpr double kArmBone = 22;
 constexpr double kBeastHeight = 60;
 
-/// A joint at (x, y) of its parent, turned clockwise.
+// A joint at (x, y) of its parent, turned clockwise.
 QTransform Joint(QTransform parent, double x, double y, double degrees = 0) {
   return parent.translate(x, y).rotate(degrees);
 }

@@ -9,20 +9,20 @@
 
 namespace kalvor {
 
-/// Parts of the sheet, and where their joint lies in puppet units about the point between the feet.
+// Parts of the sheet, and where their joint lies in puppet units about the point between the feet.
 struct Placement {
   std::string ids;
   QTransform transform;
 };
 
 struct Assembly {
-  std::vector<Placement> parts;  ///< from the back to the front
+  std::vector<Placement> parts;  // from the back to the front
   QPointF face;
   QPointF shadow;
   double shadowRadius = 0;
 };
 
-/// Joins the avatar's parts in a pose.
+// Joins the avatar's parts in a pose.
 Assembly Assemble(const Avatar& avatar, const Pose& pose);
 
 }  // namespace kalvor

@@ -13,7 +13,7 @@ struct Row {
   const char* shown = "";  // A stretch of the transcript.
 };
 
-/// The hero casts his 招 so many times.
+// The hero casts his 招 so many times.
 void Check(const std::string& common, std::initializer_list<Row> rows, int casts = 1) {
   for (const Row& row : rows) {
     SCOPED_TRACE(Format("{0} against {1}", row.hero, row.foe));

@@ -16,7 +16,7 @@ class TaskTest : public testing::Test {
  protected:
   ~TaskTest() override { ResetProcessState(); }
 
-  /// Notes its name when it gets past the wait, and "~name" when its frame goes.
+  // Notes its name when it gets past the wait, and "~name" when its frame goes.
   Task<> After(Task<> wait, std::string name, Task<> lastWait = {}) {
     const ScopeExit leave([&] { trace.push_back("~" + name); });
     co_await wait;
