@@ -2,6 +2,8 @@
 // number of steps ahead of the hero, "met" for a meeting with the newest figure, or "if" for a condition.
 //
 //   0;改变金钱;-5
+#include <map>
+
 #include "config/table_walk.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/text.hpp"
