@@ -301,7 +301,8 @@ Dantian::Blocks Dantian::GetCanExpandBlocks() const {
 
 Dantian::Blocks Dantian::GetRoundBlocks(const DantianBlockInstance& block, int distance, bool containLocked) const {
   Blocks blocks;
-  blocks.reserve(static_cast<std::size_t>(2 * distance * (distance + 1)));
+  const int cellsInReach = 2 * distance * (distance + 1);
+  blocks.reserve(cellsInReach);
   for (int dx = -distance; dx <= distance; ++dx) {
     for (int dy = -distance; dy <= distance; ++dy) {
       const int steps = std::abs(dx) + std::abs(dy);

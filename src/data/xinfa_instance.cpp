@@ -5,6 +5,7 @@
 #include "config/tables.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 
 namespace kalvor {
 
@@ -18,9 +19,8 @@ const BlockShape& XinfaInstance::DantianShape() const { return Data().Shape; }
 
 const std::vector<Trigger>& XinfaInstance::UnlockTriggers() const {
   return unlockTriggers_.Get(Data(), [](const cfg::Xinfa& xinfa) {
-    std::vector<Trigger> triggers;
-    for (const auto& effect : xinfa.UnlockEffects) triggers.emplace_back(effect.Type, ToText(effect.Argvs));
-    return triggers;
+    return Transform(xinfa.UnlockEffects,
+                     [](const auto& effect) { return Trigger(effect.Type, ToText(effect.Argvs)); });
   });
 }
 

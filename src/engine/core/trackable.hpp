@@ -16,9 +16,8 @@ class Trackable {
  protected:
   Trackable() = default;
   Trackable(const Trackable&) {}
-  Trackable& operator=(const Trackable&) {
-    return *this;
-  }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing.
+  Trackable& operator=(const Trackable&) { return *this; }
   ~Trackable() = default;
 
   // Cuts every callback registered so far, for an object that is done before it is deleted.
