@@ -34,8 +34,8 @@ Task<> ScoreRun(bool isWin) {
 Task<> MapGameManager::GameOverCalculate(bool isWin) {
   GameRuntimeData& run = GameData();
   if (!isWin) {
-    --run.LifeCount;
-    ++run.LifeCost;
+    run.LifeCount = SaturatingSub(run.LifeCount, 1);
+    run.LifeCost = SaturatingAdd(run.LifeCost, 1);
     if (run.LifeCount > 0) {
       co_await UITools::ShowMessageAsync("遭受失败！", Format("还剩下{0}次战败机会", run.LifeCount));
       co_return;
