@@ -57,6 +57,10 @@ bool MapPlayer::NeedsBattle() const {
   return enemy && enemy->NeedBattle;
 }
 
+bool MapPlayer::IsGatekeeper() const {
+  return NeedsBattle() && MapEnemyData()->MapNpcBattleType.LosePlayerInfluence == "GAMEOVER";
+}
+
 LocationInstance* MapPlayer::CurrentLocationInstance() const {
   return GameRuntimeData::Instance().MapInstance.GetLocationInstance(CurrentLocation);
 }

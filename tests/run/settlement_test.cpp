@@ -121,5 +121,16 @@ TEST_F(SettlementTest, AtHighDifficultyAnEnemyTurnsElite) {
   EXPECT_EQ(dialogs.Count("进化为精英"), 2);
 }
 
+TEST_F(SettlementTest, AGatekeeperNeverTurnsElite) {
+  AddEliteTalents();
+  tables.Role("关主");
+  tables.Add(cfg::MapEnemy{.Key = "关主", .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+  StartRun().SetKeyValue("难度", "5");
+  const MapPlayerPtr gatekeeper = AddEnemy(5, "关主");
+  Finish(game.SettleXun());
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+  EXPECT_EQ(dialogs.Count("进化为精英"), 0);
+}
+
 }  // namespace
 }  // namespace kalvor
