@@ -58,7 +58,12 @@ bool MapPlayer::NeedsBattle() const {
 }
 
 bool MapPlayer::IsGatekeeper() const {
-  return NeedsBattle() && MapEnemyData()->MapNpcBattleType.LosePlayerInfluence == "GAMEOVER";
+  const cfg::MapEnemy* enemy = MapEnemyData();
+  return enemy && IsGatekeeper(*enemy);
+}
+
+bool MapPlayer::IsGatekeeper(const cfg::MapEnemy& record) {
+  return record.NeedBattle && record.MapNpcBattleType.LosePlayerInfluence == "GAMEOVER";
 }
 
 LocationInstance* MapPlayer::CurrentLocationInstance() const {
