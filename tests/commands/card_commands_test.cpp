@@ -283,8 +283,7 @@ TEST_F(CardCommandsTest, FusionAveragesAttributesAndKeepsTheBestStars) {
 
 TEST_F(CardCommandsTest, NoCardTakesAGatekeeperOffTheMap) {
   // Not an elite: only his battle's penalty makes him one whose defeat the run needs.
-  tables.Role("关主");
-  tables.Add(cfg::MapEnemy{.Key = "关主", .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+  tables.Gatekeeper("关主");
   StartRun();
   const MapPlayerPtr gatekeeper = AddEnemy(4, "关主");
   AddEnemy(3);

@@ -152,11 +152,9 @@ TEST_F(RoundsTest, EnemiesWalkInTurnAndOneWhoFallsEndsTheirRound) {
 TEST_F(RoundsTest, AGatekeeperWhoHasJustComeStillSetsOutWhenAnEnemyFalls) {
   Bandit().MoveLogic = {1, "2", "2"};
   Bandit().MapNpcBattleType = {.BattleType = "停留", .WinNpcInfluence = "消失"};
-  tables.Role("关主");
-  tables.Add(cfg::MapEnemy{.Key = "关主",
-                           .NeedBattle = true,
-                           .MoveLogic = {1, "2", "2"},
-                           .MapNpcBattleType = {.BattleType = "经过|停留", .LosePlayerInfluence = "GAMEOVER"}});
+  cfg::MapEnemy& gatekeeperRecord = tables.Gatekeeper("关主");
+  gatekeeperRecord.MoveLogic = {1, "2", "2"};
+  gatekeeperRecord.MapNpcBattleType.BattleType = "经过|停留";
   windows.winner = Side::Player;
   for (const int walked : {0, 1}) {
     StartRun().CurrentRound = 30;

@@ -123,8 +123,7 @@ TEST_F(SettlementTest, AtHighDifficultyAnEnemyTurnsElite) {
 
 TEST_F(SettlementTest, AGatekeeperNeverTurnsElite) {
   AddEliteTalents();
-  tables.Role("关主");
-  tables.Add(cfg::MapEnemy{.Key = "关主", .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+  tables.Gatekeeper("关主");
   StartRun().SetKeyValue("难度", "5");
   const MapPlayerPtr gatekeeper = AddEnemy(5, "关主");
   Finish(game.SettleXun());

@@ -39,8 +39,7 @@ TEST_F(EncounterTest, OutsideAMeetingNobodyIsRemoved) {
 }
 
 TEST_F(EncounterTest, AGatekeeperStaysThroughAnEncounter) {
-  tables.Role("关主");
-  tables.Add(cfg::MapEnemy{.Key = "关主", .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+  tables.Gatekeeper("关主");
   StartRun();
   const MapPlayerPtr gatekeeper = AddEnemy(1, "关主");
   dialogs.otherwise = [](const ScriptedDialogs::Shown& menu) { return CountOf(menu.buttons) - 1; };

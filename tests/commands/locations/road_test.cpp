@@ -139,8 +139,7 @@ TEST_F(RoadTest, GeneratedEnemiesFollowDifficultyAndPlacement) {
 }
 
 TEST_F(RoadTest, AMusteringStreetDrawsEnemiesButNoGatekeeper) {
-  tables.Role("关主");
-  tables.Add(cfg::MapEnemy{.Key = "关主", .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+  tables.Gatekeeper("关主");
   StartRun();
   CellAt(5).AddTrigger({.Key = "群雄集结", .Triggers = {{"敌人优先出现", "1"}}});
   Execute("生成地图敌人", {"关主", "1", "player_distance", "0", "2"});
