@@ -10,7 +10,7 @@
 
 namespace kalvor::cfg {
 
-// Enumeration fields print their member names, as the tables' own tools do.
+// Enumeration fields print their member names: this text is for whoever reads the tables, not for the player.
 template <class T>
 std::string FieldText(const T& value) {
   if constexpr (kIsList<T>) {
