@@ -45,6 +45,10 @@ TEST_F(MapQuestionsTest, OnlyThePlacesOwnQuestionsAreHeadedByThePlace) {
   Click("refresh");
   StepFrames();
   EXPECT_TRUE(ShowsText("金钱不足"));
+  EXPECT_FALSE(ShowsText("取消")) << "a notice offers nothing to cancel";
+  ClickText("确认");
+  Task<bool> question = UITools::ShowConfirmAsync("买下吗？");
+  StepFrames();
   EXPECT_FALSE(ShowsText(kAbout)) << "the shop asks, not the place";
   ClickText("取消");
   Click("close");
