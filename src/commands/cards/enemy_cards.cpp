@@ -29,7 +29,7 @@ Task<bool> UseFightCard(CommandContext context, CommandArgs args) {
                                         SaturatingAdd(context.TargetPlayer->Level, 1), key);
   enemy->IsClockwise = true;
   co_await MapGameManager::Instance().SpawnEnemy(enemy);
-  co_await UITools::ShowConfirmAsync("生成了一个" + key);
+  co_await UITools::ShowMessageAsync("生成了一个" + key);
   co_return true;
 }
 
@@ -45,7 +45,7 @@ Task<bool> UseRemoveFightCard(CommandContext context, CommandArgs args) {
       co_await UITools::ShowMessageAsync("精英怪无法被移除");
     } else {
       co_await MapGameManager::Instance().DestroyEnemy(role);
-      co_await UITools::ShowConfirmAsync("移除了一个敌人");
+      co_await UITools::ShowMessageAsync("移除了一个敌人");
     }
   }
   MapGameManager::GameData().AddXunTrigger(Trigger("金钱收益百分比", "-20"));
