@@ -18,6 +18,20 @@ class SkillBoardTest : public BoardScreenTest {
   std::string Preview(int row, int column) { return Cell(row, column).Get("preview").toString().toStdString(); }
   // Where a finger holds a shape over that cell.
   QPointF Beneath(int row, int column) { return Cell(row, column).CanvasRect().center() + QPointF(-100, 100); }
+  // Where the cells of the shape in hand are drawn, and where those of the preview beneath are.
+  std::vector<QPoint> CarriedCells() {
+    std::vector<QPoint> centres;
+    for (const SceneObject& cell : Find("piece").Children()) centres.push_back(cell.CanvasRect().center().toPoint());
+    std::ranges::sort(centres, {}, [](QPoint p) { return std::pair(p.x(), p.y()); });
+    return centres;
+  }
+  std::vector<QPoint> PreviewedCells() {
+    std::vector<QPoint> centres;
+    for (const SceneObject& cell : Find("board").Children())
+      if (cell.Get("preview").toString() != "") centres.push_back(cell.CanvasRect().center().toPoint());
+    std::ranges::sort(centres, {}, [](QPoint p) { return std::pair(p.x(), p.y()); });
+    return centres;
+  }
 };
 
 TEST_F(SkillBoardTest, TheMouseCarriesTurnsPreviewsAndDropsASkill) {
@@ -79,6 +93,28 @@ TEST_F(SkillBoardTest, ASkillIsLiftedAsItLayAndTurnsAboutTheCellThatIsHeld) {
   Drag(Cell(2, 3), "skillContainer");
   EXPECT_THAT(hero->Skills, ElementsAre(snake));
   EXPECT_EQ(CellsOf(snake), "");
+}
+
+TEST_F(SkillBoardTest, TheCellTakenOnACardStaysUnderThePointerAndLandsWhereItIsDrawn) {
+  const auto snake = Give("青蛇掌");  // 木,0 over 木,木
+  OpenSheet();
+  Press(Card(0)["shape"]["Cell1_0"]);
+  MoveMouse(Cell(3, 2));
+  Step(0.2);
+  EXPECT_EQ(Preview(3, 2), "fits") << "the top cell was taken";
+  EXPECT_EQ(Preview(2, 3), "fits");
+  EXPECT_EQ(CarriedCells(), PreviewedCells());
+  Screenshot("PlayerPanel-carried");
+
+  KeyDown(Qt::Key_T);
+  KeyUp(Qt::Key_T);
+  MoveMouse(Cell(2, 2));
+  Step(0.2);
+  EXPECT_EQ(Preview(2, 2), "fits") << "the cell held turns in place";
+  EXPECT_EQ(Preview(3, 3), "fits");
+  EXPECT_EQ(CarriedCells(), PreviewedCells());
+  Release();
+  EXPECT_EQ(CellsOf(snake), "2,2 2,3 3,3");
 }
 
 TEST_F(SkillBoardTest, AFingerCarriesASkillAboveItselfAndASecondTurnsIt) {
