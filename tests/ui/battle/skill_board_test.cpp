@@ -235,6 +235,25 @@ TEST_F(SkillBoardTest, ExpansionsGrantedTogetherAreAllPlaced) {
   EXPECT_FALSE(first.IsPending() || first.IsCancelled() || second.IsPending());
 }
 
+TEST_F(SkillBoardTest, LockedCellsLookBlankUntilAPreviewOverTheBoardIsCleared) {
+  const Task<> expansion = GameWindows::ExpandDantian(hero, 2);
+  StepFrames();
+  const auto picture = [this](int row, int column) { return Cell(row, column).Get("address").toString(); };
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/0.png"));
+  EXPECT_EQ(Cell(0, 1).Text(), "扩");
+
+  Press(Card(0));
+  MoveMouse(Cell(0, 1));
+  MoveMouse(Cell(0, 2));
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/7.png"));
+  EXPECT_THAT(picture(4, 4).toStdString(), testing::EndsWith("/7.png")) << "every cell was cleared";
+  Screenshot("ExpandXinfaPanel-previewed");
+  Release();
+  StepFrames();
+  EXPECT_TRUE(hero->Dantian.IsBlockEmpty(0, 2));
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/0.png")) << "the board was drawn anew";
+}
+
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
   Task<> left = GameWindows::ExpandDantian(hero, 1);
   Click("backButton");
