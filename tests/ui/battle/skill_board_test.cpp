@@ -254,6 +254,19 @@ TEST_F(SkillBoardTest, LockedCellsLookBlankUntilAPreviewOverTheBoardIsCleared) {
   EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/0.png")) << "the board was drawn anew";
 }
 
+TEST_F(SkillBoardTest, TheOpenSheetShowsCellsOpenedAboveIt) {
+  OpenSheet();
+  const Task<> expansion = GameWindows::ExpandDantian(hero, 1);
+  StepFrames();
+  Drag(Card(0), Cell(0, 1));
+  StepFrames();
+  ClickText("确认");
+  ASSERT_FALSE(expansion.IsPending());
+  EXPECT_TRUE(Shows("board/Cell0_1"));
+  EXPECT_EQ(Cell(0, 1).Text(), "");
+  Screenshot("PlayerPanel-expanded");
+}
+
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
   Task<> left = GameWindows::ExpandDantian(hero, 1);
   Click("backButton");
