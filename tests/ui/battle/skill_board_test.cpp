@@ -173,6 +173,26 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   EXPECT_THAT(hero->Skills, ElementsAre(copy));
 }
 
+TEST_F(SkillBoardTest, AMergedSkillTakesThePlaceOfTheCopyOnTheBoard) {
+  const auto laid = Give("青蛇掌");
+  SkillBoardEditor(hero).Place({{2, 2}, laid, laid->Shape().Rotate(1), 1});
+  const auto palm = Equip("迅掌");
+  const std::string cells = CellsOf(laid);
+  Give("青蛇掌");
+  Give("青蛇掌");
+  OpenSheet();
+  StepFrames();
+  ClickText("确认");
+  ASSERT_EQ(hero->EquippedSkills.size(), 2u);
+  const auto merged = hero->EquippedSkills.front();
+  EXPECT_EQ(merged->Star, 2);
+  EXPECT_EQ(CellsOf(merged), cells) << "turned as the copy was";
+  EXPECT_EQ(hero->EquippedSkills.back(), palm);
+  EXPECT_THAT(hero->Skills, IsEmpty());
+  EXPECT_EQ(Cell(2, 2).Text(), "木");
+  Screenshot("PlayerPanel-merged");
+}
+
 TEST_F(SkillBoardTest, TheCastingOrderIsRearrangedAndTheBoardCleared) {
   const auto blade = Equip("单刀斩法");
   const auto dog = Equip("小狗跟随");
