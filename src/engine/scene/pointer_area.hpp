@@ -63,6 +63,7 @@ class PointerArea : public QQuickItem {
   bool hovered_ = false;
   bool pressed_ = false;
   bool dragging_ = false;
+  bool doubleClicked_ = false;  // the press is the second of a double click
   bool handCursor_ = false;
   bool stopsWheel_ = false;
 };

@@ -223,6 +223,15 @@ void Screen::Click(const Target& target, Qt::MouseButton button) {
   Release(button);
 }
 
+void Screen::DoubleClick(const Target& target) {
+  constexpr int kApartMs = 100;
+  Click(target);
+  Step(kApartMs / 1000.0);
+  // QTest keeps its clicks a double click's time apart; this one follows sooner.
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - kApartMs;
+  Click(state_->mouse);
+}
+
 void Screen::Drag(const Target& from, const Target& to) {
   const QPointF end = Resolve(to);
   Press(from);

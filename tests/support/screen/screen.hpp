@@ -61,6 +61,8 @@ class Screen {
   void Press(const Target& target, Qt::MouseButton button = Qt::LeftButton);
   void Release(Qt::MouseButton button = Qt::LeftButton);
   void Drag(const Target& from, const Target& to);
+  // Two clicks as quick as a double click, with a tenth of a second of the game between them.
+  void DoubleClick(const Target& target);
   void Wheel(const Target& target, int notches);
 
   void Tap(const Target& target);
