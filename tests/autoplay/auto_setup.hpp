@@ -14,8 +14,8 @@ class AutoSetup final : public ISetupWindows {
   AutoSetup(const PlayOptions& options, Policy& policy) : options_(options), policy_(policy) {}
 
   Task<HeroChoice> WaitSelectRole() override;
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string roleKey) override;
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override;
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey, SetupDraft<cfg::SkillBag>) override;
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard>) override;
 
  private:
   const PlayOptions& options_;

@@ -33,7 +33,9 @@ TEST_F(ScreenTest, TheTileMapShowsTheGameOnEveryScreen) {
   Click("cancel");
   Click("system");
   Screenshot("TileMapHud-system");
-  Click("systemPanel/close");
+  KeyDown(Qt::Key_Escape);
+  KeyUp(Qt::Key_Escape);
+  EXPECT_FALSE(Shows("systemPanel")) << "Escape does what the panel's close does";
   Resize(1440, 1080);
   Screenshot("TileMapHud-narrow");
   Resize(2520, 1080);

@@ -125,27 +125,38 @@ TEST_F(NewGame, TheDeckKeepsToSizeCostAndCopies) {
 struct ScriptedSetup : ISetupWindows {
   explicit ScriptedSetup(std::string buttons) : presses(std::move(buttons)) {}
 
-  template <class T>
-  Task<T> Answer(char window, T choice) {
+  bool GoesOn(char window) {
     visited += window;
-    return Task<T>(presses.at(visited.size() - 1) == '+' ? choice : T{});
+    return presses.at(visited.size() - 1) == '+';
+  }
+  // Going back, the window holds what it would have gone on with.
+  template <class T>
+  Task<SetupAnswer<T>> Answer(char window, std::vector<const T*> choice, const SetupDraft<T>& draft) {
+    drafts += draft ? '*' : '.';
+    return Task<SetupAnswer<T>>(SetupAnswer<T>{GoesOn(window), std::move(choice)});
   }
   Task<HeroChoice> WaitSelectRole() override {
-    return Answer('H', HeroChoice{SmallRun::kHero, {"宝物"}, {{"最大生命值加成", "30"}}});
+    drafts += ' ';
+    return Task<HeroChoice>(GoesOn('H') ? HeroChoice{SmallRun::kHero, {"宝物"}, {{"最大生命值加成", "30"}}}
+                                        : HeroChoice{});
   }
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string) override {
-    return Answer('B', std::vector{&ConfigTables::Tables().TbSkillBag.Get("一")});
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string, SetupDraft<cfg::SkillBag> draft) override {
+    return Answer('B', std::vector{&ConfigTables::Tables().TbSkillBag.Get("一")}, draft);
   }
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override { return Answer('D', DeckSetup::Offered()); }
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard> draft) override {
+    return Answer('D', DeckSetup::Offered(), draft);
+  }
 
   std::string presses;
   std::string visited;
+  std::string drafts;  // for each window shown: '*' when it was handed what it held last, '.' when not
 };
 
 TEST_F(NewGame, GoesBackWindowByWindowAndCreatesTheRunAtTheEnd) {
-  ScriptedSetup leaver("++---");
+  ScriptedSetup leaver("++-+--+--");
   EXPECT_FALSE(Finish(SetUpNewRun(leaver)));
-  EXPECT_EQ(leaver.visited, "HBDBH");
+  EXPECT_EQ(leaver.visited, "HBDBDBHBH");
+  EXPECT_EQ(leaver.drafts, " ...*. * ") << "a window starts from what it held when it was left in the same set-up";
   EXPECT_EQ(GameRuntimeData::Current(), nullptr);
 
   ScriptedSetup player("+++");

@@ -41,8 +41,8 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
        }},
       {"the deck window",
        [](EscapeTest& test) {
-         auto deck = std::make_shared<Task<std::vector<const cfg::MapCard*>>>(test.setup.WaitSelectCards());
-         return [deck] { return deck->IsDone() && deck->Result().empty(); };
+         auto deck = std::make_shared<Task<SetupAnswer<cfg::MapCard>>>(test.setup.WaitSelectCards());
+         return [deck] { return deck->IsDone() && !deck->Result().goesOn; };
        }},
       {"a card to choose",
        [](EscapeTest&) {
@@ -67,7 +67,7 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
 }
 
 TEST_F(EscapeTest, AWindowWithoutAWayOutKeepsItFromThoseBeneath) {
-  const Task<std::vector<const cfg::MapCard*>> deck = setup.WaitSelectCards();
+  const Task<SetupAnswer<cfg::MapCard>> deck = setup.WaitSelectCards();
   Task<bool> message = UITools::ShowMessageAsync("身法提高1点");
   StepFrames();
   Escape();

@@ -50,16 +50,24 @@ TEST_F(SetupWindowsTest, TheTitleLeadsForthAndBackThroughTheThreeWindowsIntoARun
   Click("back");
   Click("start");
   Click("confirm");
+  const std::string& firstBag = Tables().TbSkillBag.DataList().front().ShowName;
+  ClickText(firstBag);
+  Tap("operation");
   Tap("back");
   EXPECT_FALSE(ShowsText("感谢大家游玩我们的游戏"));
   Tap(Child("heroes", 1));
   Click("confirm");
+  EXPECT_TRUE(ShowsText("启用技能卡包数：1/6")) << "what was chosen in this set-up stays";
+  ClickText(firstBag);
+  Tap("operation");
   EnableSixBags();
   Click("confirm");
+  FillDeck();
   Click("back");
   EXPECT_TRUE(ShowsText("启用技能卡包数：6/6"));
   Click("confirm");
-  FillDeck();
+  EXPECT_TRUE(ShowsText("牌组上限: 10/10")) << "the deck chosen before going back stays";
+  Screenshot("DeckBuildingPanel-again");
   Tap("confirm");
 
   StepUntil([] { return MapGameManager::Instance().IsRunning(); });
@@ -102,7 +110,7 @@ TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
 TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
   const cfg::SkillBag& locked = Tables().TbSkillBag.Get("叠浪");
   record.AchievementPoints = locked.UnlockPoint;
-  Task<std::vector<const cfg::SkillBag*>> bags = windows.WaitSelectSkillCards("陆青禾");
+  Task<SetupAnswer<cfg::SkillBag>> bags = windows.WaitSelectSkillCards("陆青禾");
   StepFrames();
   EnableSixBags();
   ScreenshotEveryShape("PickSkillCardBagPanel");
@@ -120,11 +128,11 @@ TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
   Click(Child("bags", 0));
   ClickText("取消选中");
   Click("confirm");
-  EXPECT_THAT(bags.Result(), testing::AllOf(testing::SizeIs(7), Contains(&locked)));
+  EXPECT_THAT(bags.Result().chosen, testing::AllOf(testing::SizeIs(7), Contains(&locked)));
 }
 
 TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
-  Task<std::vector<const cfg::MapCard*>> deck = windows.WaitSelectCards();
+  Task<SetupAnswer<cfg::MapCard>> deck = windows.WaitSelectCards();
   StepFrames();
   const cfg::MapCard& card = *DeckSetup::Offered().front();
   TouchDown(Child("offers", 0));
@@ -139,7 +147,7 @@ TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
   EXPECT_TRUE(ShowsText("请选择10张卡牌"));
   ClickText("确认");
   Click("back");
-  EXPECT_THAT(deck.Result(), IsEmpty());
+  EXPECT_FALSE(deck.Result().goesOn);
 
   deck = windows.WaitSelectCards();
   StepFrames();
@@ -152,7 +160,7 @@ TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
   EXPECT_TRUE(ShowsText("牌组上限: 9/10"));
   Tap(Child("offers", 0));
   Click("confirm");
-  EXPECT_EQ(deck.Result().back(), &card);
+  EXPECT_EQ(deck.Result().chosen.back(), &card);
 }
 
 TEST_F(SetupWindowsTest, TheTitleListsTheAchievements) {

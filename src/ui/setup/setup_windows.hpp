@@ -8,8 +8,9 @@ namespace kalvor {
 class SetupWindows : public ISetupWindows {
  public:
   Task<HeroChoice> WaitSelectRole() override;
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string roleKey) override;
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override;
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey,
+                                                        SetupDraft<cfg::SkillBag> draft = std::nullopt) override;
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard> draft = std::nullopt) override;
 };
 
 }  // namespace kalvor
