@@ -107,6 +107,22 @@ TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
   EXPECT_EQ(hero.attributeTriggers[0].Value, "10");
 }
 
+TEST_F(SetupWindowsTest, ARefusalNoticeCoversNoControl) {
+  record.AddKeyValues("FirstShow", 1);
+  Task<HeroChoice> choice = windows.WaitSelectRole();
+  StepFrames();
+  for (int raise = 0; raise < 3; ++raise) Click(Child("attributes", 0)["raise"]);
+  Step(0.3);
+  EXPECT_TRUE(ShowsText("传承点数不足"));
+  EXPECT_THAT(ControlsUnderNotices(), IsEmpty());
+  Resize(1440, 1080);
+  EXPECT_THAT(ControlsUnderNotices(), IsEmpty()) << "on a narrow screen";
+  Resize(1920, 1080);
+  Screenshot("PreparePanel-notice");
+  Step(2.0);
+  Click("back");
+}
+
 TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
   const cfg::SkillBag& locked = Tables().TbSkillBag.Get("叠浪");
   record.AchievementPoints = locked.UnlockPoint;

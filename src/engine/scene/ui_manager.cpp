@@ -69,13 +69,25 @@ bool IsWayOut(const PointerArea& area) {
   return listed(kWayOutNames, name) || listed(kWayOutWords, words) || area.property("wayOut").toBool();
 }
 
+bool IsWholeScreen(const QRectF& rect) {
+  return rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height();
+}
+
+void FindControls(QQuickItem& item, std::vector<QRectF>& rects) {
+  if (!item.isVisible()) return;
+  if (qobject_cast<PointerArea*>(&item)) {
+    const QRectF rect = SceneObject(&item).CanvasRect();
+    if (!IsWholeScreen(rect)) rects.push_back(rect);
+  }
+  for (QQuickItem* child : item.childItems()) FindControls(*child, rects);
+}
+
 // In the order they are drawn, so the last one found lies in front.
 void FindWaysOut(QQuickItem& item, PointerArea*& front, bool& blocks) {
   if (!item.isVisible()) return;
   if (auto* area = qobject_cast<PointerArea*>(&item)) {
     if (IsWayOut(*area)) front = area;
-    const QRectF rect = SceneObject(area).CanvasRect();
-    blocks = blocks || (rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height());
+    blocks = blocks || IsWholeScreen(SceneObject(area).CanvasRect());
   }
   // Children of equal z are drawn in their order.
   std::multimap<qreal, QQuickItem*> children;
@@ -201,6 +213,14 @@ void UIManager::Escape() {
     if (wayOut) return wayOut->Activate();
     if (blocks) return;
   }
+}
+
+std::vector<QRectF> UIManager::ControlRects(const UIWindow* except) const {
+  std::vector<QRectF> rects;
+  for (UIWindow* window : AllWindows())
+    if (window != except && window->Visible() && window->Object().IsActive())
+      FindControls(*window->Object().Item(), rects);
+  return rects;
 }
 
 void UIManager::OnUpdate() {

@@ -70,6 +70,9 @@ class UIManager : public TSingleton<UIManager> {
   // The Escape key: presses the close, cancel or back button of the frontmost window that has one. A window that
   // keeps the pointer from those beneath and has none ignores it.
   void Escape();
+  // Where the controls and panels of the shown windows lie on the canvas, but those of `except`: all that meets the
+  // pointer, short of a whole screen. For what must keep clear of them.
+  std::vector<QRectF> ControlRects(const UIWindow* except = nullptr) const;
 
   static SceneObject Root();
   // Where the pointer is on the canvas, while a finger is down.
