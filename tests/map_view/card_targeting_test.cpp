@@ -68,6 +68,19 @@ TEST_F(CardTargetingTest, AFingerTapsOnceToAimAndAgainToPlay) {
   EXPECT_THAT(targets, ElementsAre(&CellAt(5), &CellAt(0)));
 }
 
+// As when the mouse comes to the cell and clicks within a tenth of a second.
+TEST_F(CardTargetingTest, AClickOnACellNotYetLitOnlyLightsIt) {
+  Aim("一点", 2);
+  HoldFrames(true);
+  Click(PointOf(5));
+  HoldFrames(false);
+  StepFrames();
+  EXPECT_THAT(targets, IsEmpty());
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(5));
+  Click(PointOf(5));
+  EXPECT_THAT(targets, ElementsAre(&CellAt(5)));
+}
+
 TEST_F(CardTargetingTest, AimingAtAFigureIsAimingAtItsCell) {
   Map().SpawnMonster(AddEnemy(4)).Forget();
   ClickText("一点");
