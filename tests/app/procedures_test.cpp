@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct PreparedChoices : ISetupWindows {
-  Task<HeroChoice> WaitSelectRole() override { co_return choices.hero; }
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice>) override { co_return choices.hero; }
   Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string, SetupDraft<cfg::SkillBag>) override {
     co_return {.goesOn = !choices.bags.empty(), .chosen = choices.bags};
   }

@@ -25,7 +25,7 @@ void UnlockEverything() {
   profile.RefreshInheritPoints(kPointsOfAGoodRun);
 }
 
-Task<HeroChoice> AutoSetup::WaitSelectRole() {
+Task<HeroChoice> AutoSetup::WaitSelectRole(std::optional<HeroChoice>) {
   const cfg::Tables& tables = ConfigTables::Tables();
   HeroSetup setup;
   HeroSetup::Introduce();

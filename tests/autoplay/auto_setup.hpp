@@ -13,7 +13,7 @@ class AutoSetup final : public ISetupWindows {
  public:
   AutoSetup(const PlayOptions& options, Policy& policy) : options_(options), policy_(policy) {}
 
-  Task<HeroChoice> WaitSelectRole() override;
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice>) override;
   Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey, SetupDraft<cfg::SkillBag>) override;
   Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard>) override;
 

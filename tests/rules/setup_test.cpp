@@ -50,8 +50,11 @@ TEST_F(NewGame, AttributesCostMoreByTiers) {
   while (setup.Lower(kShenfa)) continue;
   EXPECT_EQ(setup.PointsText(), "传承点数：172 总传承点数：201+0");
   EXPECT_EQ(setup.Attributes()[kHealth].text, "BaseHp : 100");
-  EXPECT_THAT(setup.Confirm().attributeTriggers,
-              ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
+  const HeroChoice choice = setup.Confirm();
+  EXPECT_THAT(choice.attributeTriggers, ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
+  const HeroSetup again(choice);
+  EXPECT_EQ(again.RemainingPoints(), setup.RemainingPoints()) << "a draft is bought again at the same price";
+  EXPECT_EQ(again.Confirm().attributeTriggers, choice.attributeTriggers);
 }
 
 TEST_F(NewGame, InheritanceItemsExcludeEachOtherAndNeedPoints) {
@@ -135,8 +138,8 @@ struct ScriptedSetup : ISetupWindows {
     drafts += draft ? '*' : '.';
     return Task<SetupAnswer<T>>(SetupAnswer<T>{GoesOn(window), std::move(choice)});
   }
-  Task<HeroChoice> WaitSelectRole() override {
-    drafts += ' ';
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice> draft) override {
+    drafts += draft ? '*' : '.';
     return Task<HeroChoice>(GoesOn('H') ? HeroChoice{SmallRun::kHero, {"宝物"}, {{"最大生命值加成", "30"}}}
                                         : HeroChoice{});
   }
@@ -156,7 +159,7 @@ TEST_F(NewGame, GoesBackWindowByWindowAndCreatesTheRunAtTheEnd) {
   ScriptedSetup leaver("++-+--+--");
   EXPECT_FALSE(Finish(SetUpNewRun(leaver)));
   EXPECT_EQ(leaver.visited, "HBDBDBHBH");
-  EXPECT_EQ(leaver.drafts, " ...*. * ") << "a window starts from what it held when it was left in the same set-up";
+  EXPECT_EQ(leaver.drafts, "....*.***") << "a window starts from what it held when it was left in the same set-up";
   EXPECT_EQ(GameRuntimeData::Current(), nullptr);
 
   ScriptedSetup player("+++");

@@ -58,6 +58,9 @@ TEST_F(SetupWindowsTest, TheTitleLeadsForthAndBackThroughTheThreeWindowsIntoARun
   Tap(Child("heroes", 1));
   Click("confirm");
   EXPECT_TRUE(ShowsText("启用技能卡包数：1/6")) << "what was chosen in this set-up stays";
+  Tap("back");
+  EXPECT_TRUE(Child("heroes", 1).Get("selected").toBool()) << "so does the hero";
+  Click("confirm");
   ClickText(firstBag);
   Tap("operation");
   EnableSixBags();

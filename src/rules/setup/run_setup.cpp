@@ -17,13 +17,14 @@ void CreateRun(const RunChoices& choices) {
 
 Task<bool> SetUpNewRun(ISetupWindows& windows) {
   RunChoices choices;
+  std::optional<HeroChoice> heroDraft;
   SetupDraft<cfg::SkillBag> bagDraft;
   SetupDraft<cfg::MapCard> deckDraft;
   // Going back from a window clears the choice before it, which is then asked for again. What the window held is
   // kept for the next time it is shown.
   while (choices.cards.empty()) {
     if (choices.hero.roleKey.empty()) {
-      choices.hero = co_await windows.WaitSelectRole();
+      choices.hero = co_await windows.WaitSelectRole(heroDraft);
       if (choices.hero.roleKey.empty()) co_return false;
     } else if (choices.bags.empty()) {
       SetupAnswer<cfg::SkillBag> bags = co_await windows.WaitSelectSkillCards(choices.hero.roleKey, bagDraft);
@@ -32,7 +33,7 @@ Task<bool> SetUpNewRun(ISetupWindows& windows) {
         bagDraft.reset();  // those confirmed are remembered
       } else {
         bagDraft = std::move(bags.chosen);
-        choices.hero = {};
+        heroDraft = std::exchange(choices.hero, {});
       }
     } else {
       SetupAnswer<cfg::MapCard> deck = co_await windows.WaitSelectCards(deckDraft);

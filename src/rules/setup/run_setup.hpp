@@ -28,7 +28,7 @@ class ISetupWindows {
  public:
   virtual ~ISetupWindows() = default;
 
-  virtual Task<HeroChoice> WaitSelectRole() = 0;
+  virtual Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice> draft) = 0;
   // Going on, the chosen bags are the run's: the common ones and the hero's own. Going back, only the common ones.
   virtual Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey,
                                                                 SetupDraft<cfg::SkillBag> draft) = 0;

@@ -7,7 +7,9 @@
 
 namespace kalvor {
 
-Task<HeroChoice> SetupWindows::WaitSelectRole() { return ShowWindowFor(&PreparePanel::WaitSelectRole); }
+Task<HeroChoice> SetupWindows::WaitSelectRole(std::optional<HeroChoice> draft) {
+  return ShowWindowFor(&PreparePanel::WaitSelectRole, std::move(draft));
+}
 
 Task<SetupAnswer<cfg::SkillBag>> SetupWindows::WaitSelectSkillCards(std::string roleKey,
                                                                     SetupDraft<cfg::SkillBag> draft) {
