@@ -2,6 +2,7 @@
 #include "support/screen/shipped_screen.hpp"
 #include "ui/dialogs/hint_info.hpp"
 #include "ui/dialogs/select_panel.hpp"
+#include "ui/role/player_panel.hpp"
 #include "ui/setup/deck_building_panel.hpp"
 #include "ui/setup/setup_windows.hpp"
 #include "ui/ui_tools.hpp"
@@ -49,6 +50,12 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
          auto card = std::make_shared<Task<const cfg::MapCard*>>(
              GameWindows::ShowMapCard("选择一张卡牌", {&Tables().TbMapCrad.DataList().front()}));
          return [card] { return card->IsDone() && card->Result() == nullptr; };
+       }},
+      {"the character sheet",
+       [](EscapeTest& test) {
+         auto visit = std::make_shared<Task<>>(PlayerPanel::Visit(test.hero));
+         test.Step(0.5);
+         return [visit] { return visit->IsDone(); };
        }},
       {"a hint with a cover",
        [](EscapeTest&) {
