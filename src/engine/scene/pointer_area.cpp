@@ -55,6 +55,11 @@ bool PointerArea::Listens(PointerEventType type) const {
   return std::ranges::find(listeners_, type, &Entry::type) != listeners_.end();
 }
 
+void PointerArea::Activate() {
+  Q_EMIT clicked();
+  Raise(Click);
+}
+
 void PointerArea::Raise(PointerEventType type) {
   if (!Listens(type)) return;
   LastSource() = this;

@@ -13,6 +13,7 @@
 
 #include "app/wiring.hpp"
 #include "engine/core/text_assets.hpp"
+#include "engine/scene/pointer_area.hpp"
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/stage.hpp"
 #include "support/screen/layout_faults.hpp"
@@ -184,6 +185,25 @@ std::vector<std::string> Screen::Texts() {
   for (const SceneObject& object : VisibleObjects())
     if (std::string text = ShownText(object); !text.empty()) texts.push_back(std::move(text));
   return texts;
+}
+
+std::vector<std::string> Screen::ControlsUnderNotices() {
+  StepFrames(0);
+  std::vector<QRectF> notices;
+  for (const SceneObject& window : UIManager::Root().Children())
+    if (window.Name() == "PopInfo") notices.push_back(window["plate"].CanvasRect());
+  std::vector<SceneObject> parts;
+  for (const SceneObject& window : UIManager::Root().Children())
+    if (window.Name() != "PopInfo") CollectVisible(*window.Item(), parts);
+  std::vector<std::string> covered;
+  for (const SceneObject& object : parts) {
+    if (!qobject_cast<PointerArea*>(object.Item())) continue;
+    const QRectF rect = object.CanvasRect();
+    if (rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height()) continue;
+    for (const QRectF& notice : notices)
+      if (notice.intersects(rect)) covered.push_back(object.Name());
+  }
+  return covered;
 }
 
 QPointF Screen::Resolve(const Target& target) {

@@ -54,6 +54,8 @@ class Screen {
   bool Shows(std::string_view path);
   bool ShowsText(std::string_view part);
   std::vector<std::string> Texts();
+  // The controls and panels that a notice on screen covers, by their names.
+  std::vector<std::string> ControlsUnderNotices();
 
   void Click(const Target& target, Qt::MouseButton button = Qt::LeftButton);
   void ClickText(std::string_view text) { Click(FindText(text)); }
