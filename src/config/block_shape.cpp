@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/config_error.hpp"
 #include "engine/core/text.hpp"
 
 namespace kalvor::cfg {
@@ -22,10 +23,16 @@ constexpr CellWord kCellWords[] = {
     {"无", BlockType::Void},  {"X", BlockType::Extention}, {"万", BlockType::Omnipotent}, {"汪", BlockType::Doggy},
 };
 
-Grid Parse(std::string content) {
+// From the top line down.
+TextList Lines(std::string content) {
   std::ranges::replace(content, '\r', '\n');
   TextList lines = Split(content, '\n');
   std::erase(lines, "");
+  return lines;
+}
+
+Grid Parse(const std::string& content) {
+  TextList lines = Lines(content);
   if (lines.empty()) throw std::runtime_error("A block shape has no rows.");
   std::ranges::reverse(lines);
 
@@ -64,6 +71,19 @@ Grid QuarterTurn(const Grid& grid) {
 }  // namespace
 
 const Grid& BlockShape::ParseContent() const { return shape_ = Parse(Content); }
+
+void BlockShape::CheckNumbers() const {
+  const TextList lines = Lines(Content);
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, Split(line, ',').size());
+  const auto refuse = [](std::string_view what, std::size_t found) {
+    ConfigFormatError error(Format("expected at most {0} {1}, found {2}", kMostBoardSide, what, found));
+    error.InField("content");
+    throw error;
+  };
+  if (lines.size() > kMostBoardSide) refuse("rows", lines.size());
+  if (widest > kMostBoardSide) refuse("cells in a row", widest);
+}
 
 int BlockShape::GetShape(int row, int column) const {
   if (row >= Height() || column >= Width() || row < 0 || column < 0) return -1;

@@ -50,6 +50,9 @@ class BlockShape {
   // The word that a shape text has for one cell.
   static std::string_view WordOf(BlockType type);
 
+  // A shape larger than any board is refused when the tables load; its words are read on first use.
+  void CheckNumbers() const;
+
  private:
   const Grid& ParseContent() const;
 

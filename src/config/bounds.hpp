@@ -25,6 +25,8 @@ inline constexpr Bounds kAffixes{-1, kMostRepeats};
 inline constexpr Bounds kHoldings{0, 1000};
 // Rarities, stars, costs and places in a weighted pool, which are counted out, summed and compared.
 inline constexpr Bounds kModest{-1000, 1000};
+// The rows of a skill board, and the cells of each row; a skill's shape fits on it.
+inline constexpr int kMostBoardSide = 9;
 
 // Raise a ConfigFormatError for a number outside `bounds`.
 void RequireWithin(Bounds bounds, int value);

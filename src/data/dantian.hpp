@@ -64,8 +64,8 @@ class Dantian final : public ISaveable {
  public:
   using Blocks = std::vector<const DantianBlockInstance*>;
 
-  static constexpr int MAX_WIDTH = 9;
-  static constexpr int MAX_HEIGHT = 9;
+  static constexpr int MAX_WIDTH = cfg::kMostBoardSide;
+  static constexpr int MAX_HEIGHT = cfg::kMostBoardSide;
 
   Dantian() = default;
   // An empty board in the shape of the owner's inner art.

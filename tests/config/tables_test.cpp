@@ -141,6 +141,11 @@ TEST_F(TablesTest, DamagedFilesAreReportedByPlaceAndChangeNothing) {
           ", record 1 (家传), field container[0].bonus.argvs[2]: expected -1 to 100, found 1000"),
       edited("shop", R"(["指定","直拳"])", R"(["类型","拳脚","1","","-2"])",
              ", record 1 (杂货), field goodsList[0].argvs[4]: expected -1 to 100, found -2"),
+      // A shape larger than any skill board, though its words are only read when it is used.
+      edited("xinfa", R"("content":"1,1")", R"("content":"1,1\n1\n1\n1\n1\n1\n1\n1\n1\n1")",
+             ", record 1 (吐纳), field shape.content: expected at most 9 rows, found 10"),
+      edited("skills", R"("content":"not parsed yet")", R"("content":"not,parsed,yet,not,parsed,yet,not,parsed,yet,!")",
+             ", record 1 (直拳), field shape.content: expected at most 9 cells in a row, found 10"),
   };
   const cfg::Tables* sound = &Load();
   for (const Damage& damage : damages) {
