@@ -9,7 +9,14 @@ struct Command {
   KALVOR_RECORD(Command);
   KALVOR_FIELD(std::string, Type);
   KALVOR_FIELD(TextList, Argvs);
+
+  void CheckNumbers() const;
 };
+
+// Refuses a count among the arguments of `command` that the tables may not hold. The arguments stand at `firstIndex`
+// of the list "argvs" of the record, or in its text `field`.
+void RequireCountsWithin(std::string_view command, const TextList& arguments, std::size_t firstIndex = 0,
+                         std::string_view field = {});
 
 // One predicate of the command language, in the same form.
 struct Condition {

@@ -141,6 +141,16 @@ TEST_F(TablesTest, DamagedFilesAreReportedByPlaceAndChangeNothing) {
           ", record 1 (家传), field container[0].bonus.argvs[2]: expected -1 to 100, found 1000"),
       edited("shop", R"(["指定","直拳"])", R"(["类型","拳脚","1","","-2"])",
              ", record 1 (杂货), field goodsList[0].argvs[4]: expected -1 to 100, found -2"),
+      // Commands that make, roll or raise a thing again and again, in events, stories and rewards.
+      edited("event", R"({"type":"获得金钱","argvs":["10"]})",
+             R"({"type":"牌组加入卡片","argvs":["遁","100000","False"]})",
+             ", record 1 (赏钱), field commands[0].argvs[1]: expected 0 to 100, found 100000"),
+      edited("story", R"({"role":"侠客","content":"走"})",
+             R"({"role":"*属性检定剧情","content":"身法,2147483647,9,甲,乙"})",
+             ", record 1 (开场), field content[0].content: expected 0 to 100, found 2147483647"),
+      edited("bonuscollection", R"({"type":"金钱","argvs":["5"]})",
+             R"({"type":"执行指令","argvs":["获得技能附带词条","直拳","1","-7"]})",
+             ", record 1 (金), field container[0].bonus.argvs[3]: expected -1 to 100, found -7"),
       // A shape larger than any skill board, though its words are only read when it is used.
       edited("xinfa", R"("content":"1,1")", R"("content":"1,1\n1\n1\n1\n1\n1\n1\n1\n1\n1")",
              ", record 1 (吐纳), field shape.content: expected at most 9 rows, found 10"),

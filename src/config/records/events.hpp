@@ -16,6 +16,8 @@ struct StoryLine {
   KALVOR_RECORD(StoryLine);
   KALVOR_FIELD(std::string, Role);
   KALVOR_FIELD(std::string, Content);
+
+  void CheckNumbers() const;
 };
 
 struct Story {

@@ -31,6 +31,9 @@ constexpr CountArgument kSkillGoodsCounts[] = {{"类型", 4, kAffixes}, {"稀有
 }  // namespace
 
 void BonusSelectItem::CheckNumbers() const {
+  // A command, by its name and then its arguments.
+  if (Type == "执行指令" && !Argvs.empty())
+    return RequireCountsWithin(Argvs.front(), {Argvs.begin() + 1, Argvs.end()}, 1);
   const auto* count = std::ranges::find(kRewardCounts, Type, &CountArgument::kind);
   if (count != std::end(kRewardCounts)) RequireWithin(*count, Argvs);
 }
