@@ -1,5 +1,6 @@
 #include "config/trigger.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
@@ -7,6 +8,25 @@
 #include "engine/core/text.hpp"
 
 namespace kalvor::cfg {
+
+namespace {
+
+// Where a trigger says how often a cast is repeated.
+struct RepeatArgument {
+  std::string_view key;
+  std::size_t index;
+};
+
+constexpr RepeatArgument kRepeatArguments[] = {{"多重释放", 0}, {"相邻技能多重释放", 1}, {"下个技能多重释放", 0}};
+
+}  // namespace
+
+void TriggerBase::CheckNumbers() const {
+  const auto* repeats = std::ranges::find(kRepeatArguments, Key, &RepeatArgument::key);
+  if (repeats == std::end(kRepeatArguments)) return;
+  const TextList arguments = Split(Value, ',');
+  if (repeats->index < arguments.size()) RequireWithin(kRepeats, arguments[repeats->index], "Value");
+}
 
 TriggerBase::TriggerBase(std::string key, std::string value)
     : Key(std::move(key)), Value(std::move(value)), name_(Key) {

@@ -34,6 +34,9 @@ class TriggerBase {
     return number ? number->real : ReportBadDouble();
   }
 
+  // Refuses, when the tables load, a repeat count of a cast that no content would need.
+  void CheckNumbers() const;
+
   friend bool operator==(const TriggerBase& a, const TriggerBase& b) {
     return a.parsed_ == b.parsed_ || (a.Key == b.Key && a.Value == b.Value);
   }

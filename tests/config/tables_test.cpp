@@ -151,6 +151,8 @@ TEST_F(TablesTest, DamagedFilesAreReportedByPlaceAndChangeNothing) {
       edited("bonuscollection", R"({"type":"金钱","argvs":["5"]})",
              R"({"type":"执行指令","argvs":["获得技能附带词条","直拳","1","-7"]})",
              ", record 1 (金), field container[0].bonus.argvs[3]: expected -1 to 100, found -7"),
+      edited("talent", R"({"Key":"防御","Value":"5"})", R"({"Key":"多重释放","Value":"1000"})",
+             ", record 1 (铁骨), field talenttriggers[0].Value: expected 0 to 100, found 1000"),
       // A shape larger than any skill board, though its words are only read when it is used.
       edited("xinfa", R"("content":"1,1")", R"("content":"1,1\n1\n1\n1\n1\n1\n1\n1\n1\n1")",
              ", record 1 (吐纳), field shape.content: expected at most 9 rows, found 10"),
