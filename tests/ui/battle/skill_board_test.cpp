@@ -222,6 +222,10 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   MoveMouse(Cell(1, 2));
   EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool());
   EXPECT_THAT(Hint(), HasSubstr("迅掌"));
+  MoveMouse("xinfaNameText");
+  EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool()) << "it stays lit until another cell is entered";
+  EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
+  MoveMouse(Cell(1, 2));
   MoveMouse(Cell(2, 2));
   EXPECT_FALSE(Cell(1, 1).Get("highlight").toBool());
   EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
