@@ -350,6 +350,20 @@ TEST_F(SkillBoardTest, TheOpenSheetShowsCellsOpenedAboveIt) {
   Screenshot("PlayerPanel-expanded");
 }
 
+TEST_F(SkillBoardTest, TheOpenSheetShowsTheBoardClearedAboveIt) {
+  const auto blade = Equip("单刀斩法");
+  OpenSheet();
+  Task<> expansion = GameWindows::ExpandDantian(hero, 1);
+  StepFrames();
+  Click("clearSkillsButton");
+  Click("backButton");
+  StepFrames();
+  ASSERT_FALSE(IsOpen<ExpandXinfaPanel>());
+  EXPECT_THAT(hero->Skills, ElementsAre(blade));
+  EXPECT_EQ(Find("skillContainer").Children().size(), 1u);
+  EXPECT_EQ(Cell(1, 2).Text(), "");
+}
+
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
   Task<> left = GameWindows::ExpandDantian(hero, 1);
   Click("backButton");
