@@ -225,6 +225,7 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   MoveMouse("xinfaNameText");
   EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool()) << "it stays lit until another cell is entered";
   EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
+  Screenshot("PlayerPanel-lit");
   MoveMouse(Cell(1, 2));
   MoveMouse(Cell(2, 2));
   EXPECT_FALSE(Cell(1, 1).Get("highlight").toBool());
@@ -362,6 +363,7 @@ TEST_F(SkillBoardTest, TheOpenSheetShowsTheBoardClearedAboveIt) {
   EXPECT_THAT(hero->Skills, ElementsAre(blade));
   EXPECT_EQ(Find("skillContainer").Children().size(), 1u);
   EXPECT_EQ(Cell(1, 2).Text(), "");
+  Screenshot("PlayerPanel-cleared-above");
 }
 
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {
