@@ -34,6 +34,8 @@ Task<> MechanicalExperiment2(CommandContext context);
 
 Task<> BountyMissionEvent(CommandContext context);
 Task<> BountyMissionBattleEvent(CommandContext context);
+// Once the target of the open bounty has left the map, nobody can earn it.
+void EndBountyOn(const MapPlayer& role);
 
 // Offers the job, or takes the goods while it is open.
 Task<> ZhenYuanCargoMission(CommandContext context);

@@ -92,6 +92,11 @@ void RegisterEncounters(CommandManager& commands) {
 
 }  // namespace
 
+void EndTasksOf(const MapPlayer& role) {
+  EndBountyOn(role);
+  EndErrandsOf(role);
+}
+
 void RegisterLocationCommands(CommandManager& commands) {
   RegisterPlaces(commands);
   RegisterEncounters(commands);

@@ -147,6 +147,31 @@ TEST_F(ChainTest, WhoeverInheritsTheIdOfADepartedTargetEarnsNoBounty) {
   EXPECT_FALSE(dialogs.Saw("你成功击杀了"));
 }
 
+TEST_F(ChainTest, ABountyEndsWithItsTargetsStayOnTheMap) {
+  AddEliteTalents();
+  AddFoe("血饮狂刀");
+  tables.Row<cfg::MapEnemy>("血饮狂刀").MapNpcBattleType.WinNpcInfluence = "消失";
+  tables.Role(kHero).BaseBili = 90;
+  StartRun();
+  const auto takeBounty = [&] {
+    Visit("悬赏令事件", {"血饮"});
+    return Newest();
+  };
+
+  MapPlayerPtr target = takeBounty();
+  Runtime().AddPlayer(MapPlayerFactory::CopyMapPlayer(*target));
+  EXPECT_TRUE(Runtime().RemovePlayer(Newest()));
+  EXPECT_TRUE(Runtime().GetTask("悬赏令")) << "a copy is not the target";
+  EXPECT_TRUE(Runtime().RemovePlayer(target));
+  EXPECT_FALSE(Runtime().GetTask("悬赏令"));
+  EXPECT_EQ(Runtime().GetKeyValue("悬赏令目标"), "");
+
+  // A won fight that sends the target away still pays.
+  target = takeBounty();
+  EXPECT_TRUE(Hunt(target));
+  EXPECT_TRUE(dialogs.Saw("你成功击杀了血饮狂刀"));
+}
+
 TEST_F(ChainTest, ExperimentsTeachMoreCopiesForAFasterWin) {
   for (const char* key : {"墨子机关", "高级墨子机关"}) AddFoe(key);
   AddSkill("名招", 1, 4);
