@@ -54,6 +54,8 @@ bool SaveStore::KeyExists(std::string_view key, std::string_view file) {
   return objects && objects->contains(key);
 }
 
+std::vector<std::string> SaveStore::TakeSetAsideFiles() { return Backend().TakeSetAside(); }
+
 Json SaveStore::Load(std::string_view key, std::string_view file) {
   const SaveObjects* objects = Backend().Read(file);
   if (!objects || !objects->contains(key)) {

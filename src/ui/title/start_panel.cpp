@@ -3,6 +3,8 @@
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
+#include "engine/core/save_store.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/ui_manager.hpp"
 #include "ui/title/achievement_panel.hpp"
 #include "ui/title/title_texts.hpp"
@@ -28,7 +30,16 @@ void StartPanel::OnSpawn() {
   UIExtension::BindButton(Part("updateLog"), [] { UITools::ShowInfoAsync(UpdateLogText(), "确认").Forget(); });
   UIExtension::BindButton(Part("versionNotes"),
                           [] { UITools::ShowInfoAsync(VersionNotesText(), kAcknowledge).Forget(); });
+  TellOfSetAsideSaves();
   RunAsync([this] { return CheckAccount(); });
+}
+
+// Reading the save file is what sets a damaged one aside, so the title reads it first. Each is told of once.
+void StartPanel::TellOfSetAsideSaves() {
+  SaveStore::FileExists();
+  const std::vector<std::string> names = SaveStore::TakeSetAsideFiles();
+  if (names.empty()) return;
+  Part("notice").SetText(Format("存档已损坏，无法读取，已另存为{0}。", Join(names, "、"))).SetActive(true);
 }
 
 Task<> StartPanel::CheckAccount() {
