@@ -87,7 +87,8 @@ void RequireArgument(const Trigger& trigger, int index, char kind) {
   }
 }
 
-// A kind of one argument takes a number. Of any other, the table tells only how many arguments must be there.
+// The ranges of an affix tell what its arguments are, and a kind of one argument takes a number. Of any other kind that
+// the list above lacks, only the number of its arguments is known.
 std::string ArgumentsOf(const cfg::RoleTrigger& kind) {
   constexpr int kMostArguments = 16;
   std::string arguments;
