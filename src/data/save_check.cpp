@@ -100,14 +100,15 @@ std::string ArgumentsOf(const cfg::RoleTrigger& kind) {
   return std::string(std::clamp(kind.ParamLength, 0, kMostArguments), 't');
 }
 
+void CheckRoleTrigger(const Trigger& trigger) {
+  const cfg::RoleTrigger* kind = ConfigTables::Tables().TbRoleTrigger.GetOrDefault(trigger.Key);
+  if (!kind) return;
+  for (int index = 0; const char argument : ArgumentsOf(*kind)) RequireArgument(trigger, index++, argument);
+}
+
 void CheckTriggers(const TriggerMap& triggers) {
   for (const auto& [key, list] : triggers) {
-    const cfg::RoleTrigger* kind = ConfigTables::Tables().TbRoleTrigger.GetOrDefault(key);
-    if (!kind) continue;
-    const std::string arguments = ArgumentsOf(*kind);
-    for (const Trigger& trigger : list) {
-      for (int index = 0; const char argument : arguments) RequireArgument(trigger, index++, argument);
-    }
+    for (const Trigger& trigger : list) CheckRoleTrigger(trigger);
   }
 }
 
@@ -152,7 +153,10 @@ void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
   RequireRange("Level", cell.Level, -kLargestCount);
   if (cell.God) tables.TbGods.Get(cell.God->Key);
   for (const LocationTriggerInstance& group : cell.TriggersMap) {
-    for (const Trigger& trigger : group.Triggers) RequireNumberAt(trigger, 0);
+    for (const Trigger& trigger : group.Triggers) {
+      RequireNumberAt(trigger, 0);
+      if (group.TriggerParseToEnemy) CheckRoleTrigger(trigger);  // It joins whoever is fought there.
+    }
   }
   std::vector<GridPos> links = cell.Neighbors;
   links.insert(links.end(), {cell.ClockwiseLocation, cell.PreviousLocation});
