@@ -210,6 +210,7 @@ TEST_F(ProfileTest, ADamagedRecordIsPutAsideAndTheGameStarts) {
   GlobalSaveData::Instance().AddInheritPoints(5);
   EXPECT_EQ(GlobalSaveData::Instance().GetInheritPoints(), 5);
   EXPECT_EQ(SaveStore::Load("GlobalSaveData_Damaged"), damaged);
+  EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("GlobalSaveData_Damaged"));
   EXPECT_TRUE(log.Contains("KeyValues"));
 
   Json edited = SaveStore::Load("GlobalSaveData");

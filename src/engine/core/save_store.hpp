@@ -56,9 +56,11 @@ void Install(std::shared_ptr<ISaveBackend> backend);
 bool FileExists(std::string_view file = kDefaultFile);
 bool KeyExists(std::string_view key, std::string_view file = kDefaultFile);
 
-// The names, without folder, under which save files that could not be read have been kept aside since the last call.
-// Each is told once, for the player to hear of it.
+// The names under which what could not be read has been kept aside since the last call: save files without their
+// folder, and records that the game put aside itself. Each is told once, for the player to hear of it.
 std::vector<std::string> TakeSetAsideFiles();
+// For a record that could not be read and has been stored again under that name.
+void NoteSetAside(std::string name);
 
 // Raises SaveError when the key is missing or the file cannot be used.
 Json Load(std::string_view key, std::string_view file = kDefaultFile);

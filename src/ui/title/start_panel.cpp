@@ -3,6 +3,7 @@
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
+#include "data/global_save_data.hpp"
 #include "engine/core/save_store.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/ui_manager.hpp"
@@ -34,9 +35,9 @@ void StartPanel::OnSpawn() {
   RunAsync([this] { return CheckAccount(); });
 }
 
-// Reading the save file is what sets a damaged one aside, so the title reads it first. Each is told of once.
+// Reading is what sets a damaged save aside, so the title reads the record across runs, and the save file with it.
 void StartPanel::TellOfSetAsideSaves() {
-  SaveStore::FileExists();
+  GlobalSaveData::Instance();
   const std::vector<std::string> names = SaveStore::TakeSetAsideFiles();
   if (names.empty()) return;
   Part("notice").SetText(Format("存档已损坏，无法读取，已另存为{0}。", Join(names, "、"))).SetActive(true);
