@@ -39,5 +39,7 @@ void EndBountyOn(const MapPlayer& role);
 
 // Offers the job, or takes the goods while it is open.
 Task<> ZhenYuanCargoMission(CommandContext context);
+// The job lapses once nobody on the map would take the goods: the recruiter stays for the three periods it allows.
+void EndCargoJobOf(const MapPlayer& role);
 
 }  // namespace kalvor::Locations

@@ -94,6 +94,7 @@ void RegisterEncounters(CommandManager& commands) {
 
 void EndTasksOf(const MapPlayer& role) {
   EndBountyOn(role);
+  EndCargoJobOf(role);
   EndErrandsOf(role);
 }
 

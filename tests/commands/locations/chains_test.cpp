@@ -91,6 +91,24 @@ TEST_F(ChainTest, CargoIsPaidByItsLevel) {
   EXPECT_THAT(Owned(), ElementsAre("直拳3"));
 }
 
+TEST_F(ChainTest, CargoLapsesWhenNobodyIsLeftToTakeIt) {
+  tables.Role("管事");
+  tables.Add(cfg::Event{.Key = "遇见管事", .Commands = {{"镇远镖局的货物", {}}}});
+  tables.Add(cfg::MapEnemy{.Key = "管事", .Roledata = "管事", .MeetEvent = "遇见管事"});
+  StartRun();
+  const MapPlayerPtr recruiter = AddEnemy(2, "管事");
+  dialogs.Answer({"低级"});
+  ExecuteMeeting(recruiter, "镇远镖局的货物");
+  const MapPlayerPtr colleague = AddEnemy(3, "管事");
+
+  EXPECT_TRUE(Runtime().RemovePlayer(AddEnemy(4)));
+  EXPECT_TRUE(Runtime().RemovePlayer(recruiter));
+  EXPECT_TRUE(Runtime().GetTask("镇远镖局")) << "another would take the goods";
+  EXPECT_TRUE(Runtime().RemovePlayer(colleague));
+  EXPECT_FALSE(Runtime().GetTask("镇远镖局"));
+  EXPECT_EQ(Runtime().GetKeyValue("镇远镖局等级"), "");
+}
+
 TEST_F(ChainTest, LegendaryCargoIsKeptUntilARewardIsPicked) {
   AddSkill("名招", 3, 3);
   AddSkill("绝招", 3, 4);
