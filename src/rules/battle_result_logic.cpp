@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "config/enum_names.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/audio_manager.hpp"

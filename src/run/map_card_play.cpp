@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/enum_names.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"

@@ -112,5 +112,14 @@ TEST_F(Check, RollsOnceAndCountsItsOwnBonus) {
   EXPECT_TRUE(check.Succeeded());
 }
 
+TEST_F(Check, IsHeadedByTheAttributesWord) {
+  StartRun();
+  for (const auto& [property, title] : {std::pair{RoleProperty::Wuxing, "悟性检定"},
+                                        {RoleProperty::Max, "最高属性检定"},
+                                        {RoleProperty::All, "全属性检定"}}) {
+    EXPECT_EQ(PropertyCheck(hero, property, 0, 2, 15).PropertyText(), title);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

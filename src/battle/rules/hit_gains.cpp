@@ -22,7 +22,7 @@ Task<> StealLife(Hit& hit, int amount) {
   co_await hit.Log("[{0}]{1}->吸血 <color=green>{2}</color>", amount);
   if (excess > 0 && role.HasTalent("血海魔功")) {
     co_await hit.show.ChangeShield(role, excess);
-    co_await hit.show.Log("[{0}天赋「血海魔功」生效，获得<color=green>{1}</color>护盾", role.PlayerName(), excess);
+    co_await hit.show.Log("[{0}]天赋「血海魔功」生效，获得<color=green>{1}</color>护盾", role.PlayerName(), excess);
   }
 }
 

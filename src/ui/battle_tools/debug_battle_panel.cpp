@@ -98,7 +98,7 @@ Task<> DebugBattlePanel::UseSkill(BattleRolePtr role, SkillInstancePtr skill, Ro
 }
 
 Task<> DebugBattlePanel::TaskDamage(BattleRolePtr role, RoleValueChange changeValues) {
-  return Report(std::move(role), Format("受到伤害:{0}", changeValues.Hp));
+  return Report(std::move(role), Format("受到伤害:{0}", changeValues.LostHp()));
 }
 
 Task<> DebugBattlePanel::ChangeHp(BattleRolePtr role, int hp) { return Report(std::move(role), Signed("HP:", hp)); }

@@ -36,17 +36,24 @@ TEST_F(BuildingTest, TheSectRewardsOnlyAWonTrial) {
 
 TEST_F(BuildingTest, SharesAddUpWhileTheMoneyLasts) {
   tables.Row<cfg::MapBuff>("客栈入股").Talenttriggers = {{"防御", "5"}};
+  tables.Row<cfg::MapBuff>("酒楼入股");
   StartRun();
   hero->SetMoney(400);
   Visit("客栈交互", {"入股", "3回合"});
   EXPECT_TRUE(Visit("客栈交互", {"入股", "离开"}));
   EXPECT_TRUE(Visit("客栈交互", {"入股", "5回合"}));
-  EXPECT_EQ(dialogs.Last().text, "你入股了酒楼5回合，花费了250金钱");
+  EXPECT_THAT(dialogs.shown.at(dialogs.shown.size() - 2).buttons,
+              ElementsAre("入股3回合(金钱：150)", "入股5回合(金钱：250)", "入股7回合(金钱：350)",
+                          "入股9回合(金钱：450)", "离开"));
+  EXPECT_EQ(dialogs.Last().text, "你入股了客栈5回合，花费了250金钱");
   EXPECT_EQ(hero->GetMapBuffRound("客栈入股"), 8);
   EXPECT_TRUE(hero->HasTrigger("防御"));
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_FALSE(Visit("酒楼交互", {"入股", "3回合"}));
   EXPECT_EQ(hero->GetMapBuffRound("酒楼入股"), 0);
+  hero->SetMoney(150);
+  EXPECT_TRUE(Visit("酒楼交互", {"入股", "3回合"}));
+  EXPECT_EQ(dialogs.Last().text, "你入股了酒楼3回合，花费了150金钱");
 }
 
 TEST_F(BuildingTest, TheArenaCarriesHealthThroughFiveBouts) {
