@@ -146,5 +146,15 @@ TEST_F(SettlementTest, AtHighDifficultyAnEnemyTurnsElite) {
   EXPECT_EQ(dialogs.Count("进化为精英"), 2);
 }
 
+TEST_F(SettlementTest, AGatekeeperNeverTurnsElite) {
+  AddEliteTalents();
+  tables.Gatekeeper("关主");
+  StartRun().SetKeyValue("难度", "5");
+  const MapPlayerPtr gatekeeper = AddEnemy(5, "关主");
+  Finish(game.SettleXun());
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+  EXPECT_EQ(dialogs.Count("进化为精英"), 0);
+}
+
 }  // namespace
 }  // namespace kalvor

@@ -160,7 +160,8 @@ MapPlayerPtr MetRole(const CommandContext& context) {
 }
 
 Task<> Dismiss(CommandContext context) {
-  if (const MapPlayerPtr met = MetRole(context)) co_await Game().DestroyEnemy(met);
+  // Only his defeat takes a gatekeeper away.
+  if (const MapPlayerPtr met = MetRole(context); met && !met->IsGatekeeper()) co_await Game().DestroyEnemy(met);
 }
 
 Task<> Conclude(CommandContext context) {

@@ -24,6 +24,7 @@ using MapPlayerLogic::AnnounceChange;
 using MapPlayerLogic::ChangeExp;
 using MapPlayerLogic::ChangeHealth;
 using MapPlayerLogic::ChangeMoney;
+using MapPlayerLogic::SetHealth;
 
 inline GameRuntimeData& Run() { return GameRuntimeData::Instance(); }
 inline MapGameManager& Game() { return MapGameManager::Instance(); }

@@ -79,6 +79,27 @@ TEST_F(BuildingTest, TheArenaCarriesHealthThroughFiveBouts) {
   EXPECT_EQ(windows.Count(Kind::Bonus), 1);
 }
 
+TEST_F(BuildingTest, TheArenaCarriesNoMoreHealthThanTheMapAllows) {
+  AddBattle("擂台比武");
+  AddPrize("彩头", "道具");
+  tables.Add(cfg::MapBuff{
+      .Key = "客栈入股", .ExecuteTiming = {MapBuffExecuteTime::Battle}, .Talenttriggers = {{"最大生命值加成", "100"}}});
+  StartRun();
+  hero->AddMapBuff("客栈入股", 1);
+  hero->InitTriggers();
+  ASSERT_EQ(hero->Health, 250);
+
+  // The share runs out after the first bout, and the maximum falls back to 150 with it.
+  std::vector<int> healths;
+  windows.beforeBattle = [&](BattlePreparation&) {
+    healths.push_back(hero->Health);
+    if (healths.size() == 3) windows.winner = Side::Enemy;
+  };
+  Visit("擂台交互", {"比武", 0});
+  EXPECT_THAT(healths, ElementsAre(250, 150, 150));
+  EXPECT_EQ(hero->Health, 150) << "a lost bout leaves what was carried into it";
+}
+
 TEST_F(BuildingTest, SparringSlowsTheNextMove) {
   StartRun();
   Intercept("获得经验弹字");

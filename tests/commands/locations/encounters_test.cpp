@@ -38,6 +38,15 @@ TEST_F(EncounterTest, OutsideAMeetingNobodyIsRemoved) {
   EXPECT_FALSE(view.Saw("DestroyMonster"));
 }
 
+TEST_F(EncounterTest, AGatekeeperStaysThroughAnEncounter) {
+  tables.Gatekeeper("关主");
+  StartRun();
+  const MapPlayerPtr gatekeeper = AddEnemy(1, "关主");
+  dialogs.otherwise = [](const ScriptedDialogs::Shown& menu) { return CountOf(menu.buttons) - 1; };
+  EXPECT_TRUE(ExecuteMeeting(gatekeeper, "传功的逍遥子事件"));
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+}
+
 TEST_F(EncounterTest, TheOldLadyRewardsEachDish) {
   StartRun();
   Hold({"回血卡", "战斗卡", "高级回血卡", "究极回血卡", "回血卡"});

@@ -160,6 +160,16 @@ TEST_F(RoadTest, GeneratedEnemiesFollowDifficultyAndPlacement) {
   EXPECT_EQ(Newest()->CurrentLocation, hero->CurrentLocation);
 }
 
+TEST_F(RoadTest, AMusteringStreetDrawsEnemiesButNoGatekeeper) {
+  tables.Gatekeeper("关主");
+  StartRun();
+  CellAt(5).AddTrigger({.Key = "群雄集结", .Triggers = {{"敌人优先出现", "1"}}});
+  Execute("生成地图敌人", {"关主", "1", "player_distance", "0", "2"});
+  EXPECT_EQ(Newest()->CurrentLocation, CellAt(2).Position);
+  Execute("生成地图敌人", {kEnemy, "1", "player_distance", "0", "2"});
+  EXPECT_EQ(Newest()->CurrentLocation, CellAt(5).Position);
+}
+
 TEST_F(RoadTest, AnEventSetPlaysEachEntryOnceForcedOnesFirst) {
   cfg::EventSet set{.Key = "奇遇"};
   for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {

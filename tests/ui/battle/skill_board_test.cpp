@@ -179,7 +179,8 @@ TEST_F(SkillBoardTest, CellsAreOpenedNextToTheBoardOnly) {
   TouchDrag(Card(0), Beneath(2, 5));
   StepFrames();
   EXPECT_TRUE(ShowsText("扩展心法成功！"));
-  ClickText("取消");
+  EXPECT_FALSE(ShowsText("取消"));
+  ClickText("确认");
   EXPECT_FALSE(expansion.IsPending());
   EXPECT_FALSE(IsOpen<ExpandXinfaPanel>());
   EXPECT_TRUE(hero->Dantian.IsBlockEmpty(2, 5));

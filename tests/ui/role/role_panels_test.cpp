@@ -61,6 +61,20 @@ TEST_F(RolePanelsTest, TheFirstBattleIsIntroducedAndStartsOnlyWithASkillOnTheBoa
   EXPECT_FALSE(IsOpen<PlayerPanel>());
 }
 
+TEST_F(RolePanelsTest, AFoeWithoutSkillsIsSaidToHaveNone) {
+  GlobalSaveData::Instance().AddKeyValues("FirstBattle", 1);
+  Equip("迅掌");
+  const MapPlayerPtr enemy = MapPlayerFactory::CreateMapPlayer("土匪", {}, MapPlayer::Type::Other, 1);
+  Task<> start = GameWindows::WaitForClickStartBattle(hero, {enemy});
+  StepFrames();
+  Click("enemySkillInfoButton");
+  Screenshot("PlayerPanel-foe-without-skills");
+  EXPECT_TRUE(ShowsText(enemy->PlayerName + "没有任何招式。"));
+  ClickText("确认");
+  Click("startButton");
+  EXPECT_FALSE(start.IsPending());
+}
+
 TEST_F(RolePanelsTest, TheSheetExplainsTheRoleAndFollowsItsChanges) {
   bool closed = false;
   PlayerPanel& panel = OpenSheet();
