@@ -115,8 +115,9 @@ TEST_F(Check, RollsOnceAndCountsItsOwnBonus) {
 TEST_F(Check, IsHeadedByTheAttributesWord) {
   StartRun();
   for (const auto& [property, title] : {std::pair{RoleProperty::Wuxing, "悟性检定"},
-                                        {RoleProperty::Max, "最高属性检定"},
-                                        {RoleProperty::All, "全属性检定"}}) {
+                                        {RoleProperty::Max, "检定"},
+                                        {RoleProperty::All, "检定"},
+                                        {static_cast<RoleProperty>(7), "检定"}}) {
     EXPECT_EQ(PropertyCheck(hero, property, 0, 2, 15).PropertyText(), title);
   }
 }

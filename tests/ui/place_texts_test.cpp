@@ -69,6 +69,18 @@ TEST_F(PlaceTextsTest, TheGateAndTheSectAskTheHeroOfTheRunAndAnAttributeIsNamedB
   EXPECT_TRUE(sect.Result());
 }
 
+TEST_F(PlaceTextsTest, AStreetPerformanceNamesTheAttributesByTheirWords) {
+  Task<bool> performance = Run("街头卖艺事件");
+  EXPECT_TRUE(ShowsMatch("\n你当前最高属性为(臂力|身法|根骨|悟性|福缘)：\\d+$"));
+  Screenshot("SelectPanel-performance");
+  ClickText("跳火圈(最高属性提升，最低属性降低)");
+  StepFrames();
+  EXPECT_TRUE(ShowsMatch("^你表演了精彩的跳火圈！\n(臂力|身法|根骨)提高\\d+点\n(臂力|身法|根骨)降低\\d+点$"));
+  Screenshot("SelectPanel-fire-jump");
+  ClickText("确认");
+  EXPECT_TRUE(performance.Result());
+}
+
 TEST_F(PlaceTextsTest, TheInnSellsSharesInItsOwnName) {
   hero->SetMoney(200);
   Task<bool> inn = Run("客栈交互");

@@ -16,8 +16,8 @@ PropertyCheck::PropertyCheck(MapPlayerPtr player, RoleProperty property, int pro
       diceCnt_(diceCnt),
       targetValue_(targetValue) {}
 
-// A check of the highest or of every attribute is named by its word too.
-std::string PropertyCheck::PropertyText() const { return Format("{0}检定", property_); }
+// Only the five attributes have a word of their own here: any other check is headed "检定" alone.
+std::string PropertyCheck::PropertyText() const { return MapPlayer::GetAttrString(property_) + "检定"; }
 
 std::string PropertyCheck::CurrentValueText() const { return Format("当前值：{0}", Value()); }
 

@@ -98,7 +98,8 @@ Task<> DebugBattlePanel::UseSkill(BattleRolePtr role, SkillInstancePtr skill, Ro
 }
 
 Task<> DebugBattlePanel::TaskDamage(BattleRolePtr role, RoleValueChange changeValues) {
-  return Report(std::move(role), Format("受到伤害:{0}", changeValues.LostHp()));
+  // For whoever tunes a battle: the change of health itself, a loss below zero.
+  return Report(std::move(role), Format("受到伤害:{0}", changeValues.Hp));
 }
 
 Task<> DebugBattlePanel::ChangeHp(BattleRolePtr role, int hp) { return Report(std::move(role), Signed("HP:", hp)); }

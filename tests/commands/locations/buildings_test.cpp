@@ -167,6 +167,8 @@ TEST_F(BuildingTest, TheHallTakesMoneyOrTime) {
   CellAt(1).Level = 1;
   hero->SetMoney(120);
   for (const char* option : {"少量", "大量", "少量", "时间"}) Visit("初始点交互", {option});
+  EXPECT_THAT(dialogs.shown.front().buttons,
+              ElementsAre("少量金钱奖励（20金钱）", "大量金钱奖励（100金钱）", "消耗时间奖励(下回合骰子点数-2）"));
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_EQ(windows.Count(Kind::Bonus), 3);
   Throw({6});

@@ -82,6 +82,7 @@ TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   const auto battle = DebugBattlePanel::LatestBattle();
   StepUntil([&] { return battle->CurrentPhase() == BattleLoop::BattlePhase::FinishBattle; }, 300);
   EXPECT_TRUE(ShowsText("死亡"));
+  EXPECT_TRUE(ShowsText("受到伤害:-"));
   ExpectError("没有可替补的人");
 }
 

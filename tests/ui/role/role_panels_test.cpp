@@ -143,9 +143,9 @@ TEST_F(RolePanelsTest, ThreeSecondStarsMergeIntoTheVariantChosen) {
   StepFrames(2);
   EXPECT_FALSE(IsOpen<SkillLevelUpPanel>());
   ASSERT_EQ(hero->GetAllSkills().size(), 1u);
-  EXPECT_EQ(hero->Skills.at(0)->Key, "单刀斩法2");
-  EXPECT_EQ(Card(0).Text(), hero->Skills[0]->GetShowName());
-  EXPECT_EQ(Cell(1, 1).Text(), "");
+  ASSERT_EQ(hero->EquippedSkills.size(), 1u) << "it lies where the copy lay";
+  EXPECT_EQ(hero->EquippedSkills[0]->Key, "单刀斩法2");
+  EXPECT_EQ(Cell(1, 1).Text(), "金");
 }
 
 TEST_F(RolePanelsTest, TheStatusWidgetShowsARoleOrAFighter) {
