@@ -110,6 +110,7 @@ void FileSaveBackend::SetAside(std::string_view file, const std::string& path) {
     if (fs::exists(aside)) continue;
     disk_->Rename(path, aside);
     kLogger.Warn("The damaged file is kept as {0}", aside);
+    setAside_.push_back(fs::path(aside).filename().string());
     return;
   }
 }

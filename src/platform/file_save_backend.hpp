@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/save_store.hpp"
 #include "platform/disk.hpp"
@@ -26,6 +28,7 @@ class FileSaveBackend : public ISaveBackend {
 
   const SaveObjects* Read(std::string_view file) override;
   void Write(std::string_view file, SaveObjects changes) override;
+  std::vector<std::string> TakeSetAside() override { return std::exchange(setAside_, {}); }
 
  private:
   struct KnownFile {
@@ -49,6 +52,7 @@ class FileSaveBackend : public ISaveBackend {
   std::string whyReadOnly_;
   bool ownedByAnotherCopy_ = false;
   std::map<std::string, KnownFile, std::less<>> files_;
+  std::vector<std::string> setAside_;
 };
 
 }  // namespace kalvor

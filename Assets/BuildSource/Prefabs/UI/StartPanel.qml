@@ -25,6 +25,14 @@ WindowLayout {
         MenuButton { objectName: "start"; text: "开始游戏"; primary: true; visible: false }
         MenuButton { objectName: "load"; text: "读取存档"; visible: false }
     }
+    Label {
+        objectName: "notice"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 190 }
+        width: 1600
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.cinnabar
+        visible: false
+    }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 }
         spacing: 28
