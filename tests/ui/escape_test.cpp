@@ -47,6 +47,12 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
              std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"帮忙", "暂时无视(离开)"}));
          return [answer] { return answer->IsDone() && answer->Result() == 1; };
        }},
+      {"a sword that can be ignored",
+       [](EscapeTest&) {
+         auto answer =
+             std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("你想如何应对？", {"拾取", "熔铸", "无视"}));
+         return [answer] { return answer->IsDone() && answer->Result() == 2; };
+       }},
       {"the bag",
        [](EscapeTest& test) {
          test.hero->CardList = {{"老千", 1}};

@@ -57,7 +57,7 @@ void Arrange(const UIWindowStack& stack) {
 // The parts that lead out of a window, by name, and the answers that do, by their words. Any other part that does says
 // so with `property bool wayOut: true`.
 constexpr std::string_view kWayOutNames[] = {"close", "cancel", "back", "backButton", "ModalSprite"};
-constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开", "收起来"};
+constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开", "无视", "收起来"};
 
 // An answer may gloss itself in brackets, as "暂时无视(离开)" does.
 std::string_view Gloss(std::string_view words) {
