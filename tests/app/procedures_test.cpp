@@ -159,5 +159,27 @@ TEST_F(ProceduresTest, ASaveFileThatCannotBeReadIsToldOfOnceWithTheNameItIsKeptU
   log.Clear();
 }
 
+TEST_F(ProceduresTest, ADamagedSaveWhoseEarlierCopyIsReadSaysSoAndOffersThatRun) {
+  const TemporaryFolder folder;
+  SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
+  Runtime().SetKeyValue("暗号", "天王盖地虎");
+  Runtime().Save();
+  Runtime().SetKeyValue("暗号", "宝塔镇河妖");
+  Runtime().Save();
+  Runtime().SetKeyValue("暗号", "");
+  SaveStore::Install(std::make_shared<MemorySaveBackend>());
+  folder.Write("SaveFile.json", "{ torn off");
+  SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
+
+  ShowTitle();
+  EXPECT_EQ(Find("notice").Text(), "存档已损坏，已另存为SaveFile.damaged-1.json，改为读取上一次保存的存档。");
+  Click("login");
+  Screenshot("StartPanel-damaged-save-earlier-copy");
+  Click("load");
+  StepUntil([&] { return view.IsWaiting(); });
+  EXPECT_EQ(Runtime().GetKeyValue("暗号"), "天王盖地虎");
+  log.Clear();
+}
+
 }  // namespace
 }  // namespace kalvor

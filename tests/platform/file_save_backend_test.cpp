@@ -139,12 +139,14 @@ TEST_F(FileSaveBackendTest, DamagedFilesAreSetAsideAndThePreviousOneIsUsed) {
   EXPECT_TRUE(log.Contains("Using the previous save file"));
   EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("SaveFile.damaged-1.json"));
   EXPECT_THAT(SaveStore::TakeSetAsideFiles(), IsEmpty());
+  EXPECT_TRUE(SaveStore::ReadsPreviousCopy());
 
   SaveStore::Save("run", 3);
   folder.Write("SaveFile.json", "second damage");
   folder.Write("SaveFile.previous.json", "third damage");
   Restart();
   EXPECT_FALSE(SaveStore::FileExists());
+  EXPECT_FALSE(SaveStore::ReadsPreviousCopy());
   SaveStore::Save("run", 4);
   EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("SaveFile.damaged-2.json", "SaveFile.damaged-3.json"));
   EXPECT_EQ(Content("SaveFile.damaged-1.json"), "first damage");

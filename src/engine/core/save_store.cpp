@@ -63,6 +63,11 @@ std::vector<std::string> SaveStore::TakeSetAsideFiles() {
   return names;
 }
 
+bool SaveStore::ReadsPreviousCopy(std::string_view file) {
+  FileExists(file);
+  return Backend().ReadsPreviousCopy(file);
+}
+
 void SaveStore::NoteSetAside(std::string name) { ProcessSlot<Store>::Get().recordsSetAside.push_back(std::move(name)); }
 
 Json SaveStore::Load(std::string_view key, std::string_view file) {

@@ -31,6 +31,8 @@ class ISaveBackend {
   virtual void Write(std::string_view file, SaveObjects changes) = 0;
   // The names, without folder, under which damaged files have been kept since the last call.
   virtual std::vector<std::string> TakeSetAside() { return {}; }
+  // Whether, when the file was first read, its newest copy was unreadable and the copy before it was read instead.
+  virtual bool ReadsPreviousCopy(std::string_view /*file*/) { return false; }
 };
 
 class MemorySaveBackend : public ISaveBackend {
@@ -59,6 +61,8 @@ bool KeyExists(std::string_view key, std::string_view file = kDefaultFile);
 // The names under which what could not be read has been kept aside since the last call: save files without their
 // folder, and records that the game put aside itself. Each is told once, for the player to hear of it.
 std::vector<std::string> TakeSetAsideFiles();
+// Whether the file could not be read as last written, so that it went on from the copy of the write before.
+bool ReadsPreviousCopy(std::string_view file = kDefaultFile);
 // For a record that could not be read and has been stored again under that name.
 void NoteSetAside(std::string name);
 

@@ -40,7 +40,10 @@ void StartPanel::TellOfSetAsideSaves() {
   GlobalSaveData::Instance();
   const std::vector<std::string> names = SaveStore::TakeSetAsideFiles();
   if (names.empty()) return;
-  Part("notice").SetText(Format("存档已损坏，无法读取，已另存为{0}。", Join(names, "、"))).SetActive(true);
+  // When the copy before the last write could be read, that is what the title offers to load.
+  const char* notice = SaveStore::ReadsPreviousCopy() ? "存档已损坏，已另存为{0}，改为读取上一次保存的存档。"
+                                                      : "存档已损坏，无法读取，已另存为{0}。";
+  Part("notice").SetText(Format(notice, Join(names, "、"))).SetActive(true);
 }
 
 Task<> StartPanel::CheckAccount() {
