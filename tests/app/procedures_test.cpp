@@ -121,6 +121,7 @@ TEST_F(ProceduresTest, ASavedRunIsLoaded) {
 }
 
 TEST_F(ProceduresTest, ADamagedSaveIsReportedOnTheTitle) {
+  const ExpectLoggedError expected{"读取存档失败"};
   SaveStore::Save("GameRuntimeData0", Json::array());
   ShowTitle();
   Click("login");

@@ -107,6 +107,7 @@ TEST_F(BuildingTest, GuardWorkIsPaidByPerformance) {
   StartRun();
   windows.winner = Side::Enemy;
   Throw({2, 5, 3});
+  const ExpectLoggedError expected{"没有找到符合条件的奖励", "Bonus数量不足"};
   Visit("赌坊交互", {"维安"});
   EXPECT_TRUE(log.Contains("玩家陆青禾第2次骰点无事发生"));
   EXPECT_TRUE(log.Contains("玩家奖励等级为3"));
@@ -150,6 +151,7 @@ TEST_F(BuildingTest, ATaskIsGivenAgainOnlyOnceItIsFinished) {
   tables.Role("恶人");
   for (int n = 1; n <= 9; ++n) tables.Add(cfg::MapEnemy{.Key = Format("恶人{0}", n), .Roledata = "恶人"});
   StartRun();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   Visit("衙门交互", {"追捕"});
   EXPECT_EQ(Newest()->Key, "恶人");
   EXPECT_TRUE(Execute("衙门交互"));

@@ -34,11 +34,6 @@ class BattleWindowTest : public WithScreen<SmallRunTest> {
     Equip(*hero, "直拳", 3);
   }
 
-  void TearDown() override {
-    AcceptFalls(log);
-    WithScreen::TearDown();
-  }
-
   Task<BattleResultInfo> Begin(int enemyCount = 1) {
     std::vector<MapPlayerPtr> enemies;
     for (int i = 0; i < enemyCount; ++i) {
@@ -245,7 +240,6 @@ TEST_F(ScreenTest, TheBattleFitsEveryScreen) {
     EXPECT_EQ(taken.size(), 2 + 2 * each.fightersASide);
     UIManager::Instance().CloseAllWindows();
   }
-  AcceptFalls(log);
 }
 
 }  // namespace
