@@ -10,4 +10,6 @@ RoleValueChange RoleValueChange::GetDiffValues(const BattleRole& current) const 
   return {SaturatingSub(current.CurHp, Hp), SaturatingSub(current.CurMp, Mp), SaturatingSub(current.Hudun, Hudun)};
 }
 
+int RoleValueChange::LostHp() const { return Hp < 0 ? SaturatingSub(0, Hp) : 0; }
+
 }  // namespace kalvor

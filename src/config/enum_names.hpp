@@ -41,11 +41,17 @@ std::string NameAmong(std::span<const EnumMember> members, bool isBitSet, int va
 }  // namespace detail
 
 // "Fire"; "Arrive, Pass" for several members of a bit set; the number when nothing names the value.
-// With this header, `Format` and `ToText` take the enumerations too.
+template <class T>
+  requires std::is_enum_v<T>
+std::string EnumName(T value) {
+  return detail::NameAmong(detail::kMembers<T>, BitSet<T>, static_cast<int>(value));
+}
+
+// With this header, `Format` and `ToText` take the other enumerations too, by their member names.
 template <class T>
   requires std::is_enum_v<T>
 std::string ToString(T value) {
-  return detail::NameAmong(detail::kMembers<T>, BitSet<T>, static_cast<int>(value));
+  return EnumName(value);
 }
 
 }  // namespace kalvor::cfg

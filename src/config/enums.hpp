@@ -188,6 +188,11 @@ std::string ConvertSkillTypeToString(SkillType skillType);
 std::string GetAttrDesc(RoleProperty property);
 }  // namespace EnumExtensions
 
+// A text that the player reads names an attribute or a skill type by its word, never by its member name.
+// These make `Format` and `ToText` write the words; `EnumName` gives the member name where one is needed.
+inline std::string ToString(RoleProperty value) { return EnumExtensions::ConvertRolePropertyToString(value); }
+inline std::string ToString(SkillType value) { return EnumExtensions::ConvertSkillTypeToString(value); }
+
 }  // namespace kalvor::cfg
 
 namespace kalvor {

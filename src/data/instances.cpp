@@ -1,5 +1,6 @@
 #include "data/instances.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "config/tables.hpp"
@@ -41,6 +42,36 @@ std::string TaskInstance::GetParam(std::string_view key) {
                                         [&](const auto& skill) { return skill->Star == ParseInt(param); }));
   }
   return {};
+}
+
+TaskInstance::Progress TaskInstance::ProgressOf(std::size_t index) const {
+  const std::string value = GetParam(TaskDescKeys.at(index));
+  const std::string marker = "{" + ToText(index) + "}/";
+  const std::size_t at = TaskDesc.find(marker);
+  if (at == std::string::npos) return {.shown = value};
+  const std::size_t first = at + marker.size();
+  const std::size_t end = TaskDesc.find_first_not_of("0123456789", first);
+  const std::optional<int> goal = TryParseInt(std::string_view(TaskDesc).substr(first, end - first));
+  const std::optional<int> count = TryParseInt(value);
+  if (!goal || !count) return {.shown = value};
+  return {.shown = ToText(std::min(*count, *goal)), .reached = *count >= *goal};
+}
+
+std::string TaskInstance::Describe() const {
+  std::string desc = TaskDesc;
+  for (std::size_t i = 0; i < TaskDescKeys.size(); ++i)
+    desc = ReplaceAll(desc, "{" + ToText(i) + "}", ProgressOf(i).shown);
+  return desc;
+}
+
+bool TaskInstance::IsAccomplished() const {
+  bool counts = false;
+  for (std::size_t i = 0; i < TaskDescKeys.size(); ++i) {
+    const std::optional<bool> reached = ProgressOf(i).reached;
+    if (reached == false) return false;
+    counts = counts || reached.has_value();
+  }
+  return counts;
 }
 
 MapCardInstance::MapCardInstance(std::string cardId) : CardId(std::move(cardId)) { CardType = Data().InitType; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,18 @@ struct TaskInstance {
   // The current value of "keyValue:KEY", "skillCnt:SKILL" or "skillStarCnt:STAR"; empty for any
   // other kind.
   static std::string GetParam(std::string_view key);
+
+  // The description with its figures. One written as progress towards a goal, as "{0}/3", stops at the goal.
+  std::string Describe() const;
+  // Whether the description counts towards goals and all of them are reached.
+  bool IsAccomplished() const;
+
+ private:
+  struct Progress {
+    std::string shown;
+    std::optional<bool> reached;  // nothing for a figure that is not progress
+  };
+  Progress ProgressOf(std::size_t index) const;
 };
 
 struct MapCardInstance {

@@ -57,6 +57,15 @@ bool MapPlayer::NeedsBattle() const {
   return enemy && enemy->NeedBattle;
 }
 
+bool MapPlayer::IsGatekeeper() const {
+  const cfg::MapEnemy* enemy = MapEnemyData();
+  return enemy && IsGatekeeper(*enemy);
+}
+
+bool MapPlayer::IsGatekeeper(const cfg::MapEnemy& record) {
+  return record.NeedBattle && record.MapNpcBattleType.LosePlayerInfluence == "GAMEOVER";
+}
+
 LocationInstance* MapPlayer::CurrentLocationInstance() const {
   return GameRuntimeData::Instance().MapInstance.GetLocationInstance(CurrentLocation);
 }

@@ -47,6 +47,10 @@ class MapPlayer final : public ISaveable, public std::enable_shared_from_this<Ma
   const cfg::Role& Data() const;
   const cfg::MapEnemy* MapEnemyData() const;  // Null without a MapEnemyKey.
   bool NeedsBattle() const;                   // A map role that is fought when met.
+  // A map role whose victory over the hero can end the run, and whose defeat moves it on. Only that defeat may take
+  // him off the map.
+  bool IsGatekeeper() const;
+  static bool IsGatekeeper(const cfg::MapEnemy& record);
   Type PlayerType() const { return static_cast<Type>(PlayerTypeInt); }
   bool IsPlayer() const { return PlayerType() == Type::Player; }
   LocationInstance* CurrentLocationInstance() const;  // Null off the map.

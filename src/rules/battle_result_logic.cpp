@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "config/enum_names.hpp"
 #include "data/dialogs.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/audio_manager.hpp"
@@ -78,7 +77,7 @@ Task<> ProcessBattleResult(std::vector<MapPlayerPtr> enemys, std::string bonusFu
   const int money = CalculateMoney(avgLevel, hero);
   MapPlayerLogic::ChangeExp(hero, exp);
   MapPlayerLogic::ChangeMoney(hero, money);
-  hero->Health = ToInt(resultInfo.RestHpRate * static_cast<float>(hero->MaxHealth()));
+  MapPlayerLogic::SetHealth(hero, ToInt(resultInfo.RestHpRate * static_cast<float>(hero->MaxHealth())));
 
   const std::string bonusLine = co_await OfferBonus(hero, bonusFunc, avgLevel);
   const std::string talentLines = ApplyVictoryTalents(hero);

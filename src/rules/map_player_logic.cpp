@@ -64,6 +64,10 @@ void MapPlayerLogic::ChangeHealth(const MapPlayerPtr& role, int value) {
   kLogger.Debug("玩家{0}的生命值变化了{1}", role->PlayerName, value);
 }
 
+void MapPlayerLogic::SetHealth(const MapPlayerPtr& role, int value) {
+  role->Health = std::clamp(value, 0, std::max(role->MaxHealth(), 0));
+}
+
 void MapPlayerLogic::ChangeMaxHealth(const MapPlayerPtr& role, int value) {
   GiveTrigger(role, Trigger("最大生命值加成", ToText(value)));
 }

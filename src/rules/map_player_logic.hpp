@@ -17,6 +17,9 @@ void ChangeMoney(const MapPlayerPtr& role, int value);
 void ChangeExp(const MapPlayerPtr& role, int value);
 // Keeps health between 0 and the maximum. Sends no event.
 void ChangeHealth(const MapPlayerPtr& role, int value);
+// Health carried back from a battle, held between 0 and the maximum on the map: that maximum may have fallen since the
+// battle began, or be below the one that the battle itself raised. Neither logs nor sends an event.
+void SetHealth(const MapPlayerPtr& role, int value);
 // Maximum health follows from triggers, so this gives a persistent "最大生命值加成".
 void ChangeMaxHealth(const MapPlayerPtr& role, int value);
 // A persistent trigger. One that lowers the maximum health takes the excess health along.

@@ -10,6 +10,7 @@
 #include "engine/core/scope_exit.hpp"
 #include "rules/game_windows.hpp"
 #include "rules/map_player_logic.hpp"
+#include "rules/models/skill_board_editor.hpp"
 #include "rules/trigger_generate_logic.hpp"
 
 namespace kalvor {
@@ -55,8 +56,7 @@ Task<bool> MergeToStar2(MapPlayerPtr player, Triple triple) {
   if (!next) co_return false;
   kLogger.Debug("自动升级技能:" + next->Name);
   co_await UITools::ShowMessageAsync(Format("自动升级技能:{0}到{1}级", next->Name, 2));
-  player->AddSkill(TriggerGenerateLogic::GenerateSkillInstance(player, next));
-  for (const SkillInstancePtr& skill : triple.skills) player->RemoveSkill(skill);
+  SkillBoardEditor(player).Replace(triple.skills, TriggerGenerateLogic::GenerateSkillInstance(player, next));
   co_return true;
 }
 

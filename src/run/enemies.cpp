@@ -54,7 +54,9 @@ Task<> MapGameManager::TurnOneEnemyElite(EliteOccasion occasion) {
   const bool isRunStart = occasion == EliteOccasion::RunStart;
   std::vector<MapPlayerPtr> candidates = isRunStart ? GameData().GetAllEnemies() : GameData().GetPlayers();
   std::erase_if(candidates, [](const MapPlayerPtr& role) {
-    return role->PlayerType() != MapPlayer::Type::MapEnemy || role->Data().RoleType != RoleType::Enemy;
+    // An elite of a gatekeeper would no longer be the one whose defeat the run waits for.
+    return role->PlayerType() != MapPlayer::Type::MapEnemy || role->Data().RoleType != RoleType::Enemy ||
+           role->IsGatekeeper();
   });
   const MapPlayerPtr enemy = ToolsShared::GetRandomElement(candidates);
   if (!enemy) co_return;

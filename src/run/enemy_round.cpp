@@ -21,6 +21,10 @@ bool SpendHold(const MapPlayer& enemy) {
   return true;
 }
 
+// An enemy who falls in his own turn ends the round for those after him, all but a gatekeeper who has just come: he
+// still sets out, to fight the hero in the round that the map promised.
+bool IsOnHisWay(const MapPlayer& enemy) { return enemy.IsGatekeeper() && enemy.TotalMoveRounds == 0; }
+
 void LevelWithMoveRound(MapPlayer& enemy, const CommandArgs& args) {
   const float roundsPerLevel = (1.0f / args.Float(2)) * static_cast<float>(args.Int(0));
   if (static_cast<float>(enemy.MoveRounds) >= roundsPerLevel) {
@@ -55,11 +59,13 @@ Task<> MapGameManager::EndPlayerRound() { return ExecuteMapTriggerEvent(TriggerE
 
 Task<> MapGameManager::MonsterRound() {
   GameRuntimeData& run = GameData();
+  bool isCutShort = false;
   for (const MapPlayerPtr& role : run.GetPlayers()) {
-    if (role->PlayerType() != MapPlayer::Type::MapEnemy || !run.HasPlayer(role) || SpendHold(*role)) continue;
+    if (role->PlayerType() != MapPlayer::Type::MapEnemy || !run.HasPlayer(role)) continue;
+    if (isCutShort && !IsOnHisWay(*role)) continue;
+    if (SpendHold(*role)) continue;
     co_await Survive(TakeTurn(role));
-    // An enemy who falls in his own turn ends the round for those after him.
-    if (!run.HasPlayer(role)) break;
+    isCutShort = isCutShort || !run.HasPlayer(role);
   }
   run.CurrentMeetEnemyId = -1;
 }

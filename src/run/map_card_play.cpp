@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/enum_names.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
@@ -29,7 +28,7 @@ Task<> RewardAimedCard(MapPlayerPtr hero) {
   const RoleProperty attribute = ToolsShared::GetRandomElement(kAttributes);
   hero->AdjustAttribute(attribute, 2);
   MapPlayerLogic::AnnounceChange(hero);
-  co_await UITools::ShowConfirmAsync(Format("不留余地的效果获得了{0}经验，{1}+2", exp, attribute), "确定", "取消");
+  co_await UITools::ShowMessageAsync(Format("不留余地的效果获得了{0}经验，{1}+2", exp, attribute), "确定");
   co_await MapGameManager::Instance().CheckPlayerLevelUp();
 }
 

@@ -51,17 +51,18 @@ constexpr Growth kGrowths[] = {
 constexpr int kBranchingStar = 3;
 constexpr int kBestAffixRate = 100;
 
+// A second puppy bought in a shop must not hold back the one that has grown.
 SkillInstancePtr FindPuppy(const MapPlayer& role) {
+  SkillInstancePtr best;
   for (const SkillInstancePtr& skill : role.GetAllSkills()) {
-    if (skill->Data().OriginSkill == "小狗跟随") return skill;
+    if (skill->Data().OriginSkill == "小狗跟随" && (!best || skill->Star > best->Star)) best = skill;
   }
-  return nullptr;
+  return best;
 }
 
-bool IsDue(const Growth& growth, const MapPlayer& role) {
+bool IsStrongEnough(const Growth& growth, const MapPlayer& role) {
   const auto isStrong = [&](const SkillInstancePtr& skill) { return skill->Star >= growth.starNeeded; };
-  return MapGameManager::GameData().GetTask(growth.task) &&
-         std::ranges::count_if(role.GetAllSkills(), isStrong) >= growth.skillsNeeded;
+  return std::ranges::count_if(role.GetAllSkills(), isStrong) >= growth.skillsNeeded;
 }
 
 void AdvanceTask(const Growth& growth) {
@@ -91,10 +92,17 @@ Task<> Grow(MapPlayerPtr role, SkillInstancePtr puppy, const Growth& growth) {
 
 }  // namespace
 
+// A puppy raised by a star card or a merge has outgrown the stages below its star: their tasks pass without a growth,
+// one a settlement like the others, since the tables have no puppy of that key at the stage's star.
 Task<> MapGameManager::ExecuteSettleXunEffect(MapPlayerPtr role) {
   for (const Growth& growth : kGrowths) {
-    if (!IsDue(growth, *role)) continue;
-    if (const SkillInstancePtr puppy = FindPuppy(*role)) co_await Grow(role, puppy, growth);
+    const SkillInstancePtr puppy = FindPuppy(*role);
+    if (!puppy || !GameData().GetTask(growth.task)) continue;
+    if (puppy->Star >= growth.newStar) {
+      AdvanceTask(growth);
+    } else if (puppy->Star == growth.newStar - 1 && IsStrongEnough(growth, *role)) {
+      co_await Grow(role, puppy, growth);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/text.hpp"
 #include "rules/battle_team_logic.hpp"
 #include "rules/game_windows.hpp"
+#include "rules/models/skill_board_editor.hpp"
 
 namespace kalvor {
 namespace {
@@ -120,11 +121,10 @@ Task<bool> RogueLikeManager::MergeTriples() {
     if (!next) continue;
     LogUtils::Log("自动升级技能:{0}", next->Name);
     co_await UITools::ShowMessageAsync(Format("自动升级技能:{0}到{1}级", next->Name, next->Star));
-    Player->AddSkill(std::make_shared<SkillInstance>(*next, Player));
-    for (const SkillInstancePtr& copy : std::span(copies).first(kCopiesPerMerge)) {
+    const std::vector<SkillInstancePtr> spent(copies.begin(), copies.begin() + kCopiesPerMerge);
+    for (const SkillInstancePtr& copy : spent)
       LogUtils::Log("从{0}移除技能:{1}", Player->IsSkillEquipped(copy) ? "装备技能列表" : "技能列表", copy->Key);
-      Player->RemoveSkill(copy);
-    }
+    SkillBoardEditor(Player).Replace(spent, std::make_shared<SkillInstance>(*next, Player));
     merged = true;
   }
   co_return merged;

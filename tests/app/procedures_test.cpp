@@ -19,9 +19,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct PreparedChoices : ISetupWindows {
-  Task<HeroChoice> WaitSelectRole() override { co_return choices.hero; }
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string) override { co_return choices.bags; }
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override { co_return choices.cards; }
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice>) override { co_return choices.hero; }
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string, SetupDraft<cfg::SkillBag>) override {
+    co_return {.goesOn = !choices.bags.empty(), .chosen = choices.bags};
+  }
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard>) override {
+    co_return {.goesOn = !choices.cards.empty(), .chosen = choices.cards};
+  }
 
   RunChoices choices;
 };

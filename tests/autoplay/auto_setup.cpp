@@ -25,7 +25,7 @@ void UnlockEverything() {
   profile.RefreshInheritPoints(kPointsOfAGoodRun);
 }
 
-Task<HeroChoice> AutoSetup::WaitSelectRole() {
+Task<HeroChoice> AutoSetup::WaitSelectRole(std::optional<HeroChoice>) {
   const cfg::Tables& tables = ConfigTables::Tables();
   HeroSetup setup;
   HeroSetup::Introduce();
@@ -40,16 +40,16 @@ Task<HeroChoice> AutoSetup::WaitSelectRole() {
   co_return setup.Confirm();
 }
 
-Task<std::vector<const cfg::SkillBag*>> AutoSetup::WaitSelectSkillCards(std::string roleKey) {
+Task<SetupAnswer<cfg::SkillBag>> AutoSetup::WaitSelectSkillCards(std::string roleKey, SetupDraft<cfg::SkillBag>) {
   SkillBagSetup setup(roleKey);
   for (const cfg::SkillBag* bag : policy_.Shuffled(setup.Bags())) {
     if (!setup.CanConfirm() && SkillBagSetup::IsUnlocked(*bag) && !setup.IsChosen(*bag)) setup.Operate(*bag);
   }
   if (!setup.CanConfirm()) throw std::runtime_error("There are too few skill bags to start a run.");
-  co_return *setup.Confirm();
+  co_return {.goesOn = true, .chosen = *setup.Confirm()};
 }
 
-Task<std::vector<const cfg::MapCard*>> AutoSetup::WaitSelectCards() {
+Task<SetupAnswer<cfg::MapCard>> AutoSetup::WaitSelectCards(SetupDraft<cfg::MapCard>) {
   std::vector<const cfg::MapCard*> liked = DeckSetup::Offered();
   std::erase_if(liked, [&](const cfg::MapCard* card) { return !policy_.Likes(*card); });
   DeckSetup setup;
@@ -65,7 +65,7 @@ Task<std::vector<const cfg::MapCard*>> AutoSetup::WaitSelectCards() {
       --size;
     }
   }
-  co_return *setup.Confirm();
+  co_return {.goesOn = true, .chosen = *setup.Confirm()};
 }
 
 }  // namespace kalvor

@@ -13,9 +13,9 @@ class AutoSetup final : public ISetupWindows {
  public:
   AutoSetup(const PlayOptions& options, Policy& policy) : options_(options), policy_(policy) {}
 
-  Task<HeroChoice> WaitSelectRole() override;
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string roleKey) override;
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override;
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice>) override;
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey, SetupDraft<cfg::SkillBag>) override;
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard>) override;
 
  private:
   const PlayOptions& options_;

@@ -288,6 +288,26 @@ TEST_F(CardCommandsTest, FusionAveragesAttributesAndKeepsTheBestStars) {
   EXPECT_EQ(fused->Skills[0]->Star, 3);
 }
 
+TEST_F(CardCommandsTest, NoCardTakesAGatekeeperOffTheMap) {
+  // Not an elite: only his battle's penalty makes him one whose defeat the run needs.
+  tables.Gatekeeper("关主");
+  StartRun();
+  const MapPlayerPtr gatekeeper = AddEnemy(4, "关主");
+  AddEnemy(3);
+  EXPECT_FALSE(ExecuteAt(4, "使用融合"));
+  EXPECT_EQ(dialogs.Last().text, "街道上没有足够的敌人可以融合（至少需要2个敌人）");
+  AddEnemy(6);
+  EXPECT_TRUE(ExecuteAt(4, "使用融合"));
+  EXPECT_EQ(dialogs.Last().text, "成功将2个敌人融合为一个更强大的敌人！");
+
+  EXPECT_FALSE(ExecuteAt(4, "使用处决卡"));
+  EXPECT_EQ(dialogs.Last().text, "这样强大的敌人是你无法处决的！");
+  EXPECT_TRUE(ExecuteAt(5, "使用移除战斗卡"));
+  EXPECT_TRUE(dialogs.Saw("精英怪无法被移除"));
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+  EXPECT_EQ(RoleAt(4), gatekeeper);
+}
+
 TEST_F(CardCommandsTest, PushFillsTrapsFirstAndReportsThoseThatMoved) {
   StartRun();
   for (const int steps : {1, 2, 7, 8, 9}) AddEnemy(steps, kPasserBy);

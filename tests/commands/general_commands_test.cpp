@@ -27,7 +27,8 @@ class GeneralCommandsTest : public SmallGameTest {
 };
 
 TEST_F(GeneralCommandsTest, NoCommandIsMissingOrHidesAnother) {
-  EXPECT_EQ(CommandManager::Instance().Names().size(), 165u);
+  // With "打开行囊", through which the inn and a map card use the bag.
+  EXPECT_EQ(CommandManager::Instance().Names().size(), 166u);
 }
 
 TEST_F(GeneralCommandsTest, TheCommandsOfAHerosFirstTalentFindHimInTheRun) {

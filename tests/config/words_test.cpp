@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "config/record_text.hpp"
 #include "config/records/skills.hpp"
 
 namespace kalvor {
 namespace {
 
 using namespace EnumExtensions;
+using testing::HasSubstr;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -19,6 +21,14 @@ TEST(DisplayWordsTest, ConvertBothWaysAndRefuseTheUnknown) {
   EXPECT_THAT([] { ConvertToSkillType("拳"); }, ThrowsMessage<std::exception>(StrEq("不支持的技能类型:拳")));
   EXPECT_THROW(ConvertSkillTypeToString(SkillType{10}), std::out_of_range);
   EXPECT_THROW(GetAttrDesc(RoleProperty::All), std::out_of_range);
+}
+
+TEST(DisplayWordsTest, AreWhatTextsShowWhileRecordsAndKeysKeepMemberNames) {
+  EXPECT_EQ(Format("{0}提高10点\n{1}降低10点", RoleProperty::Gengu, RoleProperty::Bili), "根骨提高10点\n臂力降低10点");
+  EXPECT_EQ(ToText(RoleProperty::Max), "最高属性");
+  EXPECT_EQ(Format("{0}系", SkillType::DaoJian), "刀剑系");
+  EXPECT_EQ(cfg::EnumName(RoleProperty::Shenfa), "Shenfa");
+  EXPECT_THAT(ToString(cfg::Skill{.Type = SkillType::Quan}), HasSubstr(",Type:Quan,"));
 }
 
 TEST(SkillRecordTest, ShowsItsNameInTheColourOfItsRarity) {

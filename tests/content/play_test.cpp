@@ -151,8 +151,7 @@ TEST_F(ContentInPlay, EveryHeroWhoWinsHisFightsMeetsThreeBossesAndTheEnding) {
       ScriptedWindows::EquipWhatFits(panel.Player());
       const MapPlayerPtr met = game.GameData().GetPlayer(game.CurrentMeetEnemyId());
       if (met && met->MapEnemyData()->MapNpcBattleType.LosePlayerInfluence == "GAMEOVER") {
-        // Counted from when he set out: a story can carry the hero off just as the boss comes.
-        bossRounds.push_back((game.CurrentRound() + 1 - met->TotalMoveRounds) / 10 * 10);
+        bossRounds.push_back(game.CurrentRound());
       }
     };
     dialogs.shown.clear();

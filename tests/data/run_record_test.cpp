@@ -49,6 +49,31 @@ TEST_F(RunRecordTest, CountersShareOneTableAndTasksReadIt) {
   EXPECT_EQ(TaskInstance::GetParam("skillStarCnt:2"), "2");
 }
 
+TEST_F(RunRecordTest, ATasksProgressStopsAtItsGoalAndTellsWhenAllAreReached) {
+  StartRun();
+  struct Case {
+    std::string desc;
+    std::vector<std::string> keys;
+    std::string shown;
+    bool accomplished;
+  };
+  const Case cases[] = {
+      {"战斗 {0}/3", {"skillCnt:剑"}, "战斗 2/3", false},
+      {"战斗 {0}/3", {"skillCnt:直拳"}, "战斗 3/3", true},
+      {"{0}/3，{1}/12", {"skillCnt:直拳", "skillCnt:剑"}, "3/3，2/12", false},
+      {"已用{0}次", {"skillCnt:直拳"}, "已用5次", false},
+      {"{0}/{1}", {"skillCnt:直拳"}, "5/{1}", false},
+      {"没有数字", {}, "没有数字", false},
+  };
+  for (int use = 0; use < 5; ++use) Runtime().AddSkillUseCount("直拳");
+  for (int use = 0; use < 2; ++use) Runtime().AddSkillUseCount("剑");
+  for (const Case& c : cases) {
+    const TaskInstance task{.TaskId = "任务", .TaskName = "任务", .TaskDesc = c.desc, .TaskDescKeys = c.keys};
+    EXPECT_EQ(task.Describe(), c.shown) << c.desc;
+    EXPECT_EQ(task.IsAccomplished(), c.accomplished) << c.desc;
+  }
+}
+
 TEST_F(RunRecordTest, TheDiceUseEachAdjustmentOnce) {
   GameRuntimeData& run = StartRun();
   run.Dice.SetNextDicePoint(40);

@@ -68,6 +68,19 @@ TEST_F(CardTargetingTest, AFingerTapsOnceToAimAndAgainToPlay) {
   EXPECT_THAT(targets, ElementsAre(&CellAt(5), &CellAt(0)));
 }
 
+// As when the mouse comes to the cell and clicks within a tenth of a second.
+TEST_F(CardTargetingTest, AClickOnACellNotYetLitOnlyLightsIt) {
+  Aim("一点", 2);
+  HoldFrames(true);
+  Click(PointOf(5));
+  HoldFrames(false);
+  StepFrames();
+  EXPECT_THAT(targets, IsEmpty());
+  EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(5));
+  Click(PointOf(5));
+  EXPECT_THAT(targets, ElementsAre(&CellAt(5)));
+}
+
 TEST_F(CardTargetingTest, AimingAtAFigureIsAimingAtItsCell) {
   Map().SpawnMonster(AddEnemy(4)).Forget();
   ClickText("一点");
@@ -77,9 +90,14 @@ TEST_F(CardTargetingTest, AimingAtAFigureIsAimingAtItsCell) {
 }
 
 TEST_F(CardTargetingTest, ACancelEndsThePlayEvenInItsFirstHalfSecond) {
-  for (const bool byButton : {true, false}) {
+  for (const std::string_view way : {"the button", "the right button", "Escape"}) {
     ClickText("一点");
-    byButton ? Click("cancel") : Click(PointOf(2), Qt::RightButton);
+    if (way == "the button") Click("cancel");
+    if (way == "the right button") Click(PointOf(2), Qt::RightButton);
+    if (way == "Escape") {
+      KeyDown(Qt::Key_Escape);
+      KeyUp(Qt::Key_Escape);
+    }
     MoveMouse(PointOf(2));
     Step(1.0);
     Click(PointOf(2));
@@ -98,14 +116,27 @@ TEST_F(CardTargetingTest, APressOnTheDisplayNeverConfirms) {
   EXPECT_FALSE(game.CardPlay().IsInPlay());
 }
 
-TEST_F(CardTargetingTest, ACardThatFailsStaysAndTheHandRestsWhileTheHeroWalks) {
+TEST_F(CardTargetingTest, ARefusedCardStaysInTheHandAndItsMarksStayUntilCancelled) {
   succeeds = false;
-  Aim("一点", 2);
-  Click(PointOf(2));
-  EXPECT_TRUE(ShowsText("执行失败"));
-  ClickText("确认");
+  for (const bool byButton : {true, false}) {
+    Aim("三格", 3);
+    Click(PointOf(3));
+    EXPECT_TRUE(ShowsText("执行失败"));
+    ClickText("确认");
+    if (byButton) Screenshot("TileMapHud-refused");
+    EXPECT_THAT(Marked(Tiles::kSelectMarker), ElementsAre(2, 3, 4));
+    EXPECT_TRUE(Shows("cancel"));
+    Click(PointOf(3));
+    EXPECT_THAT(targets, SizeIs(byButton ? 1 : 2));
+    byButton ? Click("cancel") : Click(PointOf(6), Qt::RightButton);
+    EXPECT_THAT(Marked(Tiles::kEffectMarker), IsEmpty());
+    EXPECT_THAT(Marked(Tiles::kSelectMarker), IsEmpty());
+    EXPECT_FALSE(Shows("cancel"));
+  }
   EXPECT_THAT(hero->HandCards, SizeIs(4));
+}
 
+TEST_F(CardTargetingTest, TheHandRestsWhileTheHeroWalks) {
   hero->HandCards.resize(1);
   Map().RefreshPlayerInfo(hero);
   ClickText("一点");

@@ -33,13 +33,31 @@ TEST_F(ScreenTest, TheTileMapShowsTheGameOnEveryScreen) {
   Click("cancel");
   Click("system");
   Screenshot("TileMapHud-system");
-  Click("systemPanel/close");
+  KeyDown(Qt::Key_Escape);
+  KeyUp(Qt::Key_Escape);
+  EXPECT_FALSE(Shows("systemPanel")) << "Escape does what the panel's close does";
   Resize(1440, 1080);
   Screenshot("TileMapHud-narrow");
   Resize(2520, 1080);
   Click("roll");
   Step(0.8);
   Screenshot("TileMapHud-wide");
+  MapGameManager::Instance().Reset();
+}
+
+TEST_F(ScreenTest, NoticesOnTheMapCoverNoControlAndNotTheRound) {
+  OpenBusyMap();
+  Step(2.0);
+  UITools::PopInfo("陆青禾获得了35金钱");
+  UITools::PopInfo("获得了任务:把镖货平安送到接头人手上，路上当心黑风寨的山贼，他们已经盯上这趟镖很久了");
+  UITools::PopInfo("玩家陆青禾获得了5张卡牌");
+  Step(0.5);
+  Screenshot("TileMapHud-notices");
+  EXPECT_THAT(ControlsUnderNotices(), testing::IsEmpty());
+  const QRectF round = Find("progress").CanvasRect();
+  for (const SceneObject& window : UIManager::Root().Children())
+    if (window.Name() == "PopInfo") EXPECT_FALSE(window["plate"].CanvasRect().intersects(round));
+  Step(2.0);
   MapGameManager::Instance().Reset();
 }
 

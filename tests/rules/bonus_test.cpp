@@ -91,7 +91,7 @@ TEST_F(Bonuses, ShowAndGrantWhatTheirItemSays) {
       {{"获得词条", {"连击", "30#2"}}, "30%几率2连", "连击:30,2", [&] { return hero->HasTrigger("连击", "30,2"); }},
       {{"属性提升", {"福缘", "5"}},
        "福缘+5",
-       "Fuyuan+5",
+       "福缘+5",
        [&] { return hero->GetFinalAttribute(RoleProperty::Fuyuan) == 15; }},
       {{"多重属性变化", {"臂力", "2", "身法", "-3", "根骨"}},
        "臂力+2\n身法-3",

@@ -115,5 +115,15 @@ TEST_F(Check, RollsOnceAndCountsItsOwnBonus) {
   EXPECT_TRUE(check.Succeeded());
 }
 
+TEST_F(Check, IsHeadedByTheAttributesWord) {
+  StartRun();
+  for (const auto& [property, title] : {std::pair{RoleProperty::Wuxing, "悟性检定"},
+                                        {RoleProperty::Max, "检定"},
+                                        {RoleProperty::All, "检定"},
+                                        {static_cast<RoleProperty>(7), "检定"}}) {
+    EXPECT_EQ(PropertyCheck(hero, property, 0, 2, 15).PropertyText(), title);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

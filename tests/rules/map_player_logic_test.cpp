@@ -75,11 +75,12 @@ TEST_F(Merging, ThreeOneStarCopiesBecomeOneAndTheFourthStays) {
 
   EXPECT_TRUE(Finish(AutoLevelUpSkills(hero)));
   EXPECT_EQ(dialogs.Last().text, "自动升级技能:铁剑到2级");
-  EXPECT_EQ(hero->Weapon, nullptr);
-  EXPECT_FALSE(hero->HasTrigger("增加攻击"));
+  ASSERT_NE(hero->Weapon, nullptr) << "the stronger sword is worn where the copy was";
+  EXPECT_EQ(hero->Weapon->Star, 2);
+  EXPECT_TRUE(hero->HasTrigger("增加攻击"));
   EXPECT_TRUE(Finish(AutoLevelUpSkills(hero)));
   EXPECT_FALSE(Finish(AutoLevelUpSkills(hero)));
-  EXPECT_THAT(Named(hero->GetAllSkills()), ElementsAre("直拳1", "铁剑2", "直拳2"));
+  EXPECT_THAT(Named(hero->GetAllSkills()), ElementsAre("直拳1", "直拳2", "铁剑2"));
 }
 
 TEST_F(Merging, ASpecialCopyMakesTheResultSpecial) {

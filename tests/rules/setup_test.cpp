@@ -50,8 +50,11 @@ TEST_F(NewGame, AttributesCostMoreByTiers) {
   while (setup.Lower(kShenfa)) continue;
   EXPECT_EQ(setup.PointsText(), "传承点数：172 总传承点数：201+0");
   EXPECT_EQ(setup.Attributes()[kHealth].text, "BaseHp : 100");
-  EXPECT_THAT(setup.Confirm().attributeTriggers,
-              ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
+  const HeroChoice choice = setup.Confirm();
+  EXPECT_THAT(choice.attributeTriggers, ElementsAre(Trigger("悟性加成", "6"), Trigger("最大生命值加成", "30")));
+  const HeroSetup again(choice);
+  EXPECT_EQ(again.RemainingPoints(), setup.RemainingPoints()) << "a draft is bought again at the same price";
+  EXPECT_EQ(again.Confirm().attributeTriggers, choice.attributeTriggers);
 }
 
 TEST_F(NewGame, InheritanceItemsExcludeEachOtherAndNeedPoints) {
@@ -125,27 +128,38 @@ TEST_F(NewGame, TheDeckKeepsToSizeCostAndCopies) {
 struct ScriptedSetup : ISetupWindows {
   explicit ScriptedSetup(std::string buttons) : presses(std::move(buttons)) {}
 
-  template <class T>
-  Task<T> Answer(char window, T choice) {
+  bool GoesOn(char window) {
     visited += window;
-    return Task<T>(presses.at(visited.size() - 1) == '+' ? choice : T{});
+    return presses.at(visited.size() - 1) == '+';
   }
-  Task<HeroChoice> WaitSelectRole() override {
-    return Answer('H', HeroChoice{SmallRun::kHero, {"宝物"}, {{"最大生命值加成", "30"}}});
+  // Going back, the window holds what it would have gone on with.
+  template <class T>
+  Task<SetupAnswer<T>> Answer(char window, std::vector<const T*> choice, const SetupDraft<T>& draft) {
+    drafts += draft ? '*' : '.';
+    return Task<SetupAnswer<T>>(SetupAnswer<T>{GoesOn(window), std::move(choice)});
   }
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string) override {
-    return Answer('B', std::vector{&ConfigTables::Tables().TbSkillBag.Get("一")});
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice> draft) override {
+    drafts += draft ? '*' : '.';
+    return Task<HeroChoice>(GoesOn('H') ? HeroChoice{SmallRun::kHero, {"宝物"}, {{"最大生命值加成", "30"}}}
+                                        : HeroChoice{});
   }
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards() override { return Answer('D', DeckSetup::Offered()); }
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string, SetupDraft<cfg::SkillBag> draft) override {
+    return Answer('B', std::vector{&ConfigTables::Tables().TbSkillBag.Get("一")}, draft);
+  }
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard> draft) override {
+    return Answer('D', DeckSetup::Offered(), draft);
+  }
 
   std::string presses;
   std::string visited;
+  std::string drafts;  // for each window shown: '*' when it was handed what it held last, '.' when not
 };
 
 TEST_F(NewGame, GoesBackWindowByWindowAndCreatesTheRunAtTheEnd) {
-  ScriptedSetup leaver("++---");
+  ScriptedSetup leaver("++-+--+--");
   EXPECT_FALSE(Finish(SetUpNewRun(leaver)));
-  EXPECT_EQ(leaver.visited, "HBDBH");
+  EXPECT_EQ(leaver.visited, "HBDBDBHBH");
+  EXPECT_EQ(leaver.drafts, "....*.***") << "a window starts from what it held when it was left in the same set-up";
   EXPECT_EQ(GameRuntimeData::Current(), nullptr);
 
   ScriptedSetup player("+++");

@@ -90,7 +90,7 @@ TEST_F(MapCardPlayTest, HoldingNothingBackPaysForAimedCardsAndCostsTheHand) {
   ToolsShared::Generator().Force({0.3});
   Finish(play.Pick(Card("点")));
   Finish(play.Confirm(&CellAt(1)));
-  EXPECT_TRUE(dialogs.Saw("不留余地的效果获得了8经验，Shenfa+2"));
+  EXPECT_TRUE(dialogs.Saw("不留余地的效果获得了8经验，身法+2"));
   EXPECT_EQ(hero->GetAdjustAttribute(RoleProperty::Shenfa), 2);
 
   Deal({"点"});

@@ -139,13 +139,15 @@ TEST_F(RogueLikeTest, WhatAWinGrantsIsThereInTheNextBattle) {
   EXPECT_EQ(ladder.Player->EquippedSkills.at(0)->SkillCounter, 0);
 }
 
-TEST_F(RogueLikeTest, TriplesMergeUpToTheHighestStarAndFreeTheirCells) {
+TEST_F(RogueLikeTest, TriplesMergeUpToTheHighestStarAndKeepTheirPlace) {
   Start();
   Equip(*ladder.Player, "直拳");
   Finish(ladder.AutoLevelUpSkills());
   EXPECT_THAT(Stars(), ElementsAre(2));
   EXPECT_EQ(dialogs.Last().text, "自动升级技能:直拳到2级");
-  EXPECT_TRUE(IsBoardEmpty());
+  ASSERT_EQ(ladder.Player->EquippedSkills.size(), 1u);
+  EXPECT_EQ(ladder.Player->EquippedSkills[0]->Star, 2);
+  EXPECT_FALSE(IsBoardEmpty());
 
   for (const int star : {1, 1, 1, 1, 1, 1, 1, 3, 3}) ladder.Player->AddSkill("直拳", star);
   Finish(ladder.AutoLevelUpSkills());

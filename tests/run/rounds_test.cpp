@@ -149,6 +149,28 @@ TEST_F(RoundsTest, EnemiesWalkInTurnAndOneWhoFallsEndsTheirRound) {
   EXPECT_EQ(Runtime().CurrentMeetEnemyId, -1);
 }
 
+TEST_F(RoundsTest, AGatekeeperWhoHasJustComeStillSetsOutWhenAnEnemyFalls) {
+  Bandit().MoveLogic = {1, "2", "2"};
+  Bandit().MapNpcBattleType = {.BattleType = "停留", .WinNpcInfluence = "消失"};
+  cfg::MapEnemy& gatekeeperRecord = tables.Gatekeeper("关主");
+  gatekeeperRecord.MoveLogic = {1, "2", "2"};
+  gatekeeperRecord.MapNpcBattleType.BattleType = "经过|停留";
+  windows.winner = Side::Player;
+  for (const int walked : {0, 1}) {
+    StartRun().CurrentRound = 30;
+    AddEnemy(2);
+    const MapPlayerPtr after = AddEnemy(8);
+    const MapPlayerPtr gatekeeper = AddEnemy(2, "关主");
+    gatekeeper->TotalMoveRounds = walked;
+    windows.battles.clear();
+
+    Finish(game.MonsterRound());
+    EXPECT_EQ(after->CurrentLocation, CellAt(8).Position);
+    EXPECT_EQ(windows.battles.size(), walked == 0 ? 2u : 1u) << walked;
+    EXPECT_EQ(gatekeeper->CurrentLocation, CellAt(walked == 0 ? 0 : 2).Position) << walked;
+  }
+}
+
 TEST_F(RoundsTest, AnEnemyGainsLevelsByItsRule) {
   const struct {
     cfg::MapEnemyLvUpFunction rule;

@@ -101,6 +101,31 @@ TEST_F(SettlementTest, ThePuppyGrowsOneStageAtATime) {
   EXPECT_EQ(settle(), " 小狗跟随2★4");
 }
 
+// A star card raised the puppy past its task's stage; a bought puppy of the first star lies in the bag beside it.
+TEST_F(SettlementTest, APuppyRaisedByACardCatchesUpOnItsTasks) {
+  tables.Skill("小狗跟随", 1);
+  for (int star : {3, 4}) tables.Skill("小狗跟随1", star).OriginSkill = "小狗跟随";
+  tables.Add(cfg::RoleTrigger{.Key = "防御", .ParamLength = 1, .RandomRange = {{"int", "[1,5]"}}});
+  StartRun().AddTask(std::make_shared<TaskInstance>(TaskInstance{.TaskId = "小狗跟随"}));
+  hero->AddSkill("小狗跟随", 1);
+  Equip(*hero, "小狗跟随1", 3);
+  for (int strong = 0; strong < 4; ++strong) hero->AddSkill("直拳", 3);
+  const auto settle = [this] {
+    Finish(game.SettleXun());
+    std::string state = Runtime().Tasks.empty() ? "" : Runtime().Tasks[0]->TaskId;
+    for (const SkillInstancePtr& skill : hero->GetAllSkills()) {
+      if (skill->Key != "直拳") state += Format(" {0}★{1}", skill->Key, skill->Star);
+    }
+    return state;
+  };
+
+  EXPECT_EQ(settle(), "小狗跟随2 小狗跟随★1 小狗跟随1★3");
+  EXPECT_EQ(settle(), "小狗跟随3 小狗跟随★1 小狗跟随1★3");
+  EXPECT_EQ(settle(), " 小狗跟随★1 小狗跟随1★4");
+  EXPECT_THAT(log.Errors(), IsEmpty());
+  EXPECT_FALSE(dialogs.Saw("逐渐成长了"));
+}
+
 TEST_F(SettlementTest, AtHighDifficultyAnEnemyTurnsElite) {
   AddEliteTalents();
   tables.Role(kPasserBy).RoleType = RoleType::Npc;
@@ -119,6 +144,16 @@ TEST_F(SettlementTest, AtHighDifficultyAnEnemyTurnsElite) {
     EXPECT_EQ(game.GetCanSpawnLocations().size(), kRingLength - 3u);
   }
   EXPECT_EQ(dialogs.Count("进化为精英"), 2);
+}
+
+TEST_F(SettlementTest, AGatekeeperNeverTurnsElite) {
+  AddEliteTalents();
+  tables.Gatekeeper("关主");
+  StartRun().SetKeyValue("难度", "5");
+  const MapPlayerPtr gatekeeper = AddEnemy(5, "关主");
+  Finish(game.SettleXun());
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+  EXPECT_EQ(dialogs.Count("进化为精英"), 0);
 }
 
 }  // namespace

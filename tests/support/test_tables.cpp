@@ -25,6 +25,12 @@ cfg::Role& TestTables::Hero(std::string key) {
   return Role(std::move(key));
 }
 
+cfg::MapEnemy& TestTables::Gatekeeper(std::string key) {
+  Role(key);
+  return Add(cfg::MapEnemy{
+      .Key = std::move(key), .NeedBattle = true, .MapNpcBattleType = {.LosePlayerInfluence = "GAMEOVER"}});
+}
+
 const cfg::Tables& TestTables::Install() {
   auto tables = std::make_unique<cfg::Tables>();
   cfg::ForEachTable(*tables, [this]<class T>(std::string_view, cfg::Table<T>& table) {

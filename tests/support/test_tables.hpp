@@ -50,6 +50,8 @@ class TestTables {
   cfg::Buff& Buff(std::string key) { return Row<cfg::Buff>(std::move(key)); }
   // A `SelectRole` together with the `Role` that it needs, which is returned.
   cfg::Role& Hero(std::string key);
+  // A map enemy with its role, whose victory over the hero costs a defeat chance.
+  cfg::MapEnemy& Gatekeeper(std::string key);
 
   // Adds a row, in place of any of the same key. Fields left at zero or empty get their defaults; to
   // have a real zero there, set it through the result.

@@ -83,6 +83,22 @@ TEST_F(ChoiceWindowsTest, EveryKindOfBonusHasACard) {
   EXPECT_TRUE(choice.IsCancelled());
 }
 
+TEST_F(ChoiceWindowsTest, ASkillCardShowsTheAffixesThatComeWithIt) {
+  const cfg::Skill& skill = Tables().TbSkills.DataList().front();
+  cfg::BonusCollection offer{.BonusType = "单选"};
+  offer.Container.push_back(
+      {.Bonus = {.Type = "获得技能", .Argvs = {skill.Key, ToText(skill.Star), "2"}}, .Cnt = 1, .Weight = "1"});
+  const Task<> choice = Offer({&offer});
+  Choose(0);
+  Screenshot("SelectBonusPanel-affixes");
+  const std::string shown = Child("cards", 0)["description"].Text();
+  Choose(0);
+  ASSERT_TRUE(choice.IsDone());
+  const SkillInstancePtr given = hero->Skills.back();
+  EXPECT_EQ(given->GetTriggerCount(), 2);
+  EXPECT_EQ(shown, given->GetSkillDesc());
+}
+
 TEST_F(ChoiceWindowsTest, AnOfferOfNothingCanBeLeft) {
   const ExpectLoggedError expected{"Bonus数量不足"};
   const cfg::BonusCollection empty{.BonusType = "三选一"};

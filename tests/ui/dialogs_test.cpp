@@ -19,6 +19,27 @@ class DialogsTest : public ScreenTest {
   bool IsOnScreen(const SceneObject& object) { return UIManager::Root().CanvasRect().contains(object.CanvasRect()); }
 };
 
+TEST_F(DialogsTest, TheSecondClickOfADoubleClickAnswersNothing) {
+  const Task<bool> first = UITools::ShowMessageAsync("身法提高1点");
+  const Task<bool> second = UITools::ShowMessageAsync("根骨提高1点");
+  const Task<> line = UITools::ShowDialogAsync("陆青禾", "少侠珍重。");
+  const Task<> next = UITools::ShowDialogAsync("陆青禾", "后会有期。");
+  StepFrames();
+  DoubleClick(FindText("确认"));
+  EXPECT_TRUE(first.IsDone());
+  EXPECT_TRUE(second.IsPending()) << "it came up under the pointer";
+  EXPECT_TRUE(ShowsText("根骨提高1点"));
+  ClickText("确认");
+  EXPECT_TRUE(second.IsDone());
+
+  StepFrames();
+  DoubleClick("line");
+  EXPECT_TRUE(line.IsDone());
+  EXPECT_TRUE(next.IsPending());
+  Click("line");
+  EXPECT_TRUE(next.IsDone());
+}
+
 TEST_F(DialogsTest, RequestsAreShownInTurnEachWithItsOwnAnswer) {
   Task<bool> confirm = UITools::ShowConfirmAsync("花费<color=red>120</color>金钱在客栈歇息一晚？");
   Task<> line = UITools::ShowDialogAsync("陆青禾", "山高水长，江湖路远。\n此去不知何日再会，少侠珍重。");

@@ -50,16 +50,27 @@ TEST_F(SetupWindowsTest, TheTitleLeadsForthAndBackThroughTheThreeWindowsIntoARun
   Click("back");
   Click("start");
   Click("confirm");
+  const std::string& firstBag = Tables().TbSkillBag.DataList().front().ShowName;
+  ClickText(firstBag);
+  Tap("operation");
   Tap("back");
   EXPECT_FALSE(ShowsText("感谢大家游玩我们的游戏"));
   Tap(Child("heroes", 1));
   Click("confirm");
+  EXPECT_TRUE(ShowsText("启用技能卡包数：1/6")) << "what was chosen in this set-up stays";
+  Tap("back");
+  EXPECT_TRUE(Child("heroes", 1).Get("selected").toBool()) << "so does the hero";
+  Click("confirm");
+  ClickText(firstBag);
+  Tap("operation");
   EnableSixBags();
   Click("confirm");
+  FillDeck();
   Click("back");
   EXPECT_TRUE(ShowsText("启用技能卡包数：6/6"));
   Click("confirm");
-  FillDeck();
+  EXPECT_TRUE(ShowsText("牌组上限: 10/10")) << "the deck chosen before going back stays";
+  Screenshot("DeckBuildingPanel-again");
   Tap("confirm");
 
   StepUntil([] { return MapGameManager::Instance().IsRunning(); });
@@ -99,10 +110,26 @@ TEST_F(SetupWindowsTest, InheritancePointsBuyAttributesAndItems) {
   EXPECT_EQ(hero.attributeTriggers[0].Value, "10");
 }
 
+TEST_F(SetupWindowsTest, ARefusalNoticeCoversNoControl) {
+  record.AddKeyValues("FirstShow", 1);
+  Task<HeroChoice> choice = windows.WaitSelectRole();
+  StepFrames();
+  for (int raise = 0; raise < 3; ++raise) Click(Child("attributes", 0)["raise"]);
+  Step(0.3);
+  EXPECT_TRUE(ShowsText("传承点数不足"));
+  EXPECT_THAT(ControlsUnderNotices(), IsEmpty());
+  Resize(1440, 1080);
+  EXPECT_THAT(ControlsUnderNotices(), IsEmpty()) << "on a narrow screen";
+  Resize(1920, 1080);
+  Screenshot("PreparePanel-notice");
+  Step(2.0);
+  Click("back");
+}
+
 TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
   const cfg::SkillBag& locked = Tables().TbSkillBag.Get("叠浪");
   record.AchievementPoints = locked.UnlockPoint;
-  Task<std::vector<const cfg::SkillBag*>> bags = windows.WaitSelectSkillCards("陆青禾");
+  Task<SetupAnswer<cfg::SkillBag>> bags = windows.WaitSelectSkillCards("陆青禾");
   StepFrames();
   EnableSixBags();
   ScreenshotEveryShape("PickSkillCardBagPanel");
@@ -120,11 +147,11 @@ TEST_F(SetupWindowsTest, ABagIsLookedIntoUnlockedAndEnabled) {
   Click(Child("bags", 0));
   ClickText("取消选中");
   Click("confirm");
-  EXPECT_THAT(bags.Result(), testing::AllOf(testing::SizeIs(7), Contains(&locked)));
+  EXPECT_THAT(bags.Result().chosen, testing::AllOf(testing::SizeIs(7), Contains(&locked)));
 }
 
 TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
-  Task<std::vector<const cfg::MapCard*>> deck = windows.WaitSelectCards();
+  Task<SetupAnswer<cfg::MapCard>> deck = windows.WaitSelectCards();
   StepFrames();
   const cfg::MapCard& card = *DeckSetup::Offered().front();
   TouchDown(Child("offers", 0));
@@ -139,7 +166,7 @@ TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
   EXPECT_TRUE(ShowsText("请选择10张卡牌"));
   ClickText("确认");
   Click("back");
-  EXPECT_THAT(deck.Result(), IsEmpty());
+  EXPECT_FALSE(deck.Result().goesOn);
 
   deck = windows.WaitSelectCards();
   StepFrames();
@@ -152,7 +179,7 @@ TEST_F(SetupWindowsTest, AShortPressMovesACardAndALongOneExplainsIt) {
   EXPECT_TRUE(ShowsText("牌组上限: 9/10"));
   Tap(Child("offers", 0));
   Click("confirm");
-  EXPECT_EQ(deck.Result().back(), &card);
+  EXPECT_EQ(deck.Result().chosen.back(), &card);
 }
 
 TEST_F(SetupWindowsTest, TheTitleListsTheAchievements) {

@@ -1,5 +1,8 @@
 #include "ui/shop/shop_panel.hpp"
 
+#include <ranges>
+
+#include "interpreter/command_manager.hpp"
 #include "rules/game_windows.hpp"
 #include "rules/shop/shop_logic.hpp"
 #include "support/screen/shipped_screen.hpp"
@@ -74,6 +77,29 @@ TEST_F(ShopPanelTest, TheCharacterPanelLeadsBackToTheGoods) {
   StepFrames();
   EXPECT_TRUE(Shows("buy"));
   EXPECT_GT(RowCount(), 6u);
+}
+
+TEST_F(ShopPanelTest, TheSmithWorksOnTheHerosSkillsAndBuysNothing) {
+  hero->SetMoney(1000);
+  for (const cfg::Skill& skill : Tables().TbSkills.DataList() | std::views::take(2))
+    hero->AddSkill(skill.Key, skill.Star);
+  const std::size_t skills = hero->GetAllSkills().size();
+  Task<bool> visit = CommandManager::Instance().ExecuteMethod(CommandContext::Of(hero), "铁匠铺交互", {});
+  StepFrames();
+  ClickText("强化");
+  StepFrames();
+  Screenshot("ShopPanel-smith");
+  EXPECT_FALSE(Shows("switch"));
+  EXPECT_EQ(RowCount(), skills);
+  Tap(Child("goods", 0));
+  EXPECT_EQ(Find("buy").Text(), "强化");
+  Tap("buy");
+  EXPECT_TRUE(ShowsText("强化成功"));
+  ClickText("确认");
+  Click("close");
+  StepFrames();
+  EXPECT_TRUE(visit.Result());
+  EXPECT_LT(hero->Money(), 1000);
 }
 
 TEST_F(ShopPanelTest, ThePawnshopAllowsThreeGambles) {

@@ -54,11 +54,11 @@ Task<> ClearDebuffs(const Cast& cast, int count) {
   }
 }
 
-// The surge is noted under the attribute's name, which no formula reads: it shows in the log alone.
+// The surge is noted under the attribute's member name, which no formula reads: it shows in the log alone.
 Task<> Surge(const Cast& cast, const SkillEffectTrigger& trigger, RoleProperty measured, RoleProperty named) {
   const int percent = EngineRandom::Range(trigger.GetParamInt(0), SaturatingAdd(trigger.GetParamInt(1), 1));
   const int wholeGain = SaturatingMul(cast.source.GetCurAttribute(measured), percent) / 100;
-  cast.source.AddInActionVariable(ToText(measured), wholeGain);
+  cast.source.AddInActionVariable(EnumName(measured), wholeGain);
   return cast.Log("[{0}]{1} -> 释放后{2}提升了{3}%", named, percent);
 }
 

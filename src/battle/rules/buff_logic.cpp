@@ -105,12 +105,12 @@ Task<int> BuffLogic::Hurt(BattleRole& role, int damage) {
   logic_.TakeDamage(role, role, std::max(damage, 0));
   const RoleValueChange change = before.GetDiffValues(role);
   co_await logic_.Show().ShowDamage(role, change);
-  co_return change.Hp;
+  co_return change.LostHp();
 }
 
 Task<> BuffLogic::Suffer(BattleRole& role, const BuffInstance& buff, int damage) {
-  const int change = co_await Hurt(role, damage);
-  co_await logic_.Show().Log("[{0}]因为{1}受到了{2}点伤害", role.PlayerName(), buff.Key(), change);
+  const int lost = co_await Hurt(role, damage);
+  co_await logic_.Show().Log("[{0}]因为{1}受到了{2}点伤害", role.PlayerName(), buff.Key(), lost);
 }
 
 Task<> BuffLogic::Heal(BattleRole& role, int amount, const char* line) {
@@ -156,9 +156,9 @@ Task<double> BuffLogic::ModifyAttack(BattleRole& source, double value, const Ski
 Task<> BuffLogic::Jingji(BattleRole& source, BattleRole& target, const SkillInstance& skill) {
   const BuffInstancePtr thorns = target.GetBuff("荆棘");
   if (!thorns) co_return;
-  const int change = co_await Hurt(source, thorns->Level());
+  const int lost = co_await Hurt(source, thorns->Level());
   co_await logic_.Show().Log("[{0}]{1} -> 由于荆棘，对{2}造成了{3}点伤害", skill.Data().Name, target.PlayerName(),
-                             source.PlayerName(), change);
+                             source.PlayerName(), lost);
   co_await RefreshBuff(target, thorns);
 }
 

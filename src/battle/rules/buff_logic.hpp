@@ -23,7 +23,7 @@ class BuffLogic {
   Task<> RefreshBuff(BattleRole& role, BuffInstancePtr buff);
 
  private:
-  // Yields the change of health.
+  // Yields the health lost.
   Task<int> Hurt(BattleRole& role, int damage);
   Task<> Suffer(BattleRole& role, const BuffInstance& buff, int damage);
   Task<> Heal(BattleRole& role, int amount, const char* line);

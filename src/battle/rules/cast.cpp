@@ -25,7 +25,7 @@ Task<> Cast::HurtCaster(int damage, const char* line) const {
   logic.TakeDamage(source, source, std::max(damage, 0));
   const RoleValueChange change = sourceBefore.GetDiffValues(source);
   co_await show.ShowDamage(source, change);
-  co_await Log(line, change.Hp);
+  co_await Log(line, change.LostHp());
 }
 
 bool UseTalentOnce(BattleRole& role, NameKey talent) {

@@ -22,7 +22,7 @@ Task<> StealLife(Hit& hit, int amount) {
   co_await hit.Log("[{0}]{1}->吸血 <color=green>{2}</color>", amount);
   if (excess > 0 && role.HasTalent("血海魔功")) {
     co_await hit.show.ChangeShield(role, excess);
-    co_await hit.show.Log("[{0}天赋「血海魔功」生效，获得<color=green>{1}</color>护盾", role.PlayerName(), excess);
+    co_await hit.show.Log("[{0}]天赋「血海魔功」生效，获得<color=green>{1}</color>护盾", role.PlayerName(), excess);
   }
 }
 
@@ -31,7 +31,8 @@ Task<> TurnHealIntoDamage(Hit& hit, double percent) {
   const int amount = ToInt(multiplier * (Percent(percent) * hit.heal));
   const int change = hit.logic.ChangeHp(&hit.source, hit.target, Negated(amount));
   co_await hit.show.ShowHp(hit.target, change);
-  co_await hit.Log("[{0}]{1}->{2}造成了{3}点伤害", hit.target.PlayerName(), Negated(change));
+  // A multiplier below zero heals the target: then the line tells no damage, never a negative one.
+  co_await hit.Log("[{0}]{1}->{2}造成了{3}点伤害", hit.target.PlayerName(), std::max(0, Negated(change)));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // What a fighter's triggers and talents make of dodging a hit, or of taking one.
 #include "battle/rules/hit.hpp"
-#include "config/enum_names.hpp"
 #include "engine/core/random.hpp"
 
 namespace kalvor {
@@ -51,7 +50,7 @@ Task<> Reflect(Hit& hit) {
   const RoleValueChange change = hit.sourceBefore.GetDiffValues(hit.source);
   co_await hit.show.ShowDamage(hit.source, change);
   co_await hit.show.Log("[由于天赋「刚烈」]{0}->{1} <color=red>{2}</color>(护盾{3}，Hp-{4})", hit.target.PlayerName(),
-                        hit.source.PlayerName(), reflected, change.Hudun, change.Hp);
+                        hit.source.PlayerName(), reflected, change.Hudun, change.LostHp());
 }
 
 Task<> StealAttribute(Hit& hit) {

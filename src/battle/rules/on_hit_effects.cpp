@@ -8,7 +8,7 @@ Task<> HurtSelf(Hit& hit, int damage) {
   hit.logic.TakeDamage(hit.source, hit.source, damage);
   const RoleValueChange change = hit.sourceBefore.GetDiffValues(hit.source);
   hit.show.ShowDamage(hit.source, change).Forget();
-  return hit.Log("[{0}] 自我伤害 {1}->受到了{2}点伤害", change.Hp);
+  return hit.Log("[{0}] 自我伤害 {1}->受到了{2}点伤害", change.LostHp());
 }
 
 Task<> DeepenPoison(Hit& hit, int percent) {

@@ -162,6 +162,30 @@ Task<bool> UseBuXuDongCard(CommandContext, CommandArgs) {
   co_return true;
 }
 
+// Offers only what the hero holds, so that nothing chosen can be missing. A card is used as its record's commands say;
+// one that cannot be used now stays in the bag, and the player is told.
+Task<bool> OpenBag(CommandContext context, CommandArgs args) {
+  if (!HasUser(context, args.Name())) co_return false;
+  std::vector<const cfg::Card*> held;
+  std::vector<std::string> options;
+  for (const auto& [key, count] : context.TargetPlayer->CardList) {
+    const cfg::Card* card = ConfigTables::Tables().TbCard.GetOrDefault(key);
+    if (!card || count <= 0 || card->Commands.empty()) continue;
+    held.push_back(card);
+    options.push_back(Format("{0} x{1}", card->ShowName, count));
+  }
+  if (held.empty()) co_return co_await UITools::ShowMessageAsync("行囊里没有能用的东西。");
+  options.emplace_back("收起来");
+
+  const int picked = co_await UITools::ShowSelectionsAsync("要用行囊里的哪一样？", options);
+  if (picked >= CountOf(held)) co_return true;
+  const cfg::Card& card = *held.at(picked);
+  if (!co_await CommandManager::Instance().ExecuteCommand(context, card.Commands)) {
+    co_await UITools::ShowMessageAsync(Format("现在用不了{0}。", card.ShowName));
+  }
+  co_return true;
+}
+
 CommandFunc BagCard(const char* key, Effect effect) {
   return [=](CommandContext context, CommandArgs args) { return UseIfHeld(context, key, args.Name(), effect); };
 }
@@ -185,6 +209,7 @@ void RegisterBagCards(CommandManager& commands) {
       {"使用武侯真经上", ScripturePiece("武侯真经上")},
       {"使用武侯真经中", ScripturePiece("武侯真经中")},
       {"使用武侯真经下", ScripturePiece("武侯真经下")},
+      {"打开行囊", OpenBag},
   });
 }
 

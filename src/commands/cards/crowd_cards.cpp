@@ -80,7 +80,9 @@ Task<bool> UseFusionCard(CommandContext context, CommandArgs args) {
   if (!HasUser(context, args.Name())) co_return false;
   const Cells street = TargetStreet(context, args.Name());
   if (street.empty()) co_return false;
-  const Roles parts = MapEnemiesOn(street);
+  Roles parts = MapEnemiesOn(street);
+  // The run's end waits for a gatekeeper's own defeat, so he is never merged away.
+  std::erase_if(parts, [](const MapPlayerPtr& part) { return part->IsGatekeeper(); });
   if (parts.size() < 2) {
     const std::string reason = "街道上没有足够的敌人可以融合";
     co_return co_await FailAloud(args.Name(), reason, reason + "（至少需要2个敌人）");

@@ -16,7 +16,8 @@ constexpr const char* kFightCardEnemies[] = {"江湖刀客", "黑风匪徒", "�
                                              "拳师",     "杀手",     "毒道人",   "金刚拳僧", "沧溟道人"};
 constexpr char kUnarmed[] = "你怎么能对手无寸铁的小人儿下手呢！";
 
-bool IsElite(const MapPlayer& role) { return role.Data().RoleType == RoleType::EliteEnemy; }
+// Elites, and any gatekeeper, whose defeat the run needs.
+bool StandsFirm(const MapPlayer& role) { return role.Data().RoleType == RoleType::EliteEnemy || role.IsGatekeeper(); }
 
 Task<bool> UseFightCard(CommandContext context, CommandArgs args) {
   if (!IsAimed(context, args.Name())) co_return false;
@@ -28,7 +29,7 @@ Task<bool> UseFightCard(CommandContext context, CommandArgs args) {
                                         SaturatingAdd(context.TargetPlayer->Level, 1), key);
   enemy->IsClockwise = true;
   co_await MapGameManager::Instance().SpawnEnemy(enemy);
-  co_await UITools::ShowConfirmAsync("生成了一个" + key);
+  co_await UITools::ShowMessageAsync("生成了一个" + key);
   co_return true;
 }
 
@@ -40,11 +41,11 @@ Task<bool> UseRemoveFightCard(CommandContext context, CommandArgs args) {
     if (!role || role->IsPlayer()) continue;
     if (!role->NeedsBattle()) {
       co_await UITools::ShowMessageAsync(kUnarmed);
-    } else if (IsElite(*role)) {
+    } else if (StandsFirm(*role)) {
       co_await UITools::ShowMessageAsync("精英怪无法被移除");
     } else {
       co_await MapGameManager::Instance().DestroyEnemy(role);
-      co_await UITools::ShowConfirmAsync("移除了一个敌人");
+      co_await UITools::ShowMessageAsync("移除了一个敌人");
     }
   }
   MapGameManager::GameData().AddXunTrigger(Trigger("金钱收益百分比", "-20"));
@@ -58,7 +59,7 @@ Task<bool> UseChaiJueCard(CommandContext context, CommandArgs args) {
   const MapPlayerPtr victim = RoleOn(context.TargetLocation);
   if (!victim) co_return Fail(args.Name(), "目标角色不存在");
   if (!victim->NeedsBattle()) co_return co_await RefuseAloud(kUnarmed);
-  if (IsElite(*victim)) co_return co_await RefuseAloud("这样强大的敌人是你无法处决的！");
+  if (StandsFirm(*victim)) co_return co_await RefuseAloud("这样强大的敌人是你无法处决的！");
 
   const MapPlayerPtr& user = context.TargetPlayer;
   const int exp = BattleResultLogic::CalculateExp(victim->Level, user);

@@ -94,7 +94,7 @@ Task<bool> ConvertTo(CommandContext context, CommandArgs args) {
   // Only the initial location settles a period, so nothing would ever turn it back.
   if (cell->LocationType() == LocationType::InitialLocation) co_return Fail(args.Name(), "不能改变初始点");
   cell->ChangeLocation(ConfigTables::Tables().TbLocation.Get(conversion.locationId));
-  co_await UITools::ShowConfirmAsync(conversion.message);
+  co_await UITools::ShowMessageAsync(conversion.message);
   co_return true;
 }
 

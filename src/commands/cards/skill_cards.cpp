@@ -54,7 +54,7 @@ Task<bool> UseCopyCard(CommandContext context, CommandArgs args) {
   const SkillInstancePtr skill = ToolsShared::GetRandomElement(context.TargetPlayer->GetAllSkills());
   if (!skill) co_return Fail(args.Name(), "没有技能");
   if (!context.TargetPlayer->AddSkill(skill->Key, skill->Star, true, 0, 0)) co_return false;
-  co_await UITools::ShowConfirmAsync("生成了技能" + skill->Key + "的复制品");
+  co_await UITools::ShowMessageAsync("生成了技能" + skill->Key + "的复制品");
   co_return true;
 }
 

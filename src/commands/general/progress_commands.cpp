@@ -38,7 +38,7 @@ Task<bool> SetCounter(CommandContext, CommandArgs args) {
 Task<bool> AddCurse(CommandContext, CommandArgs args) {
   const int stacks = args.Int(0);
   CurseHero(stacks);
-  co_await UITools::ShowConfirmAsync(Format("你获得了{0}层诅咒！", stacks));
+  co_await UITools::ShowMessageAsync(Format("你获得了{0}层诅咒！", stacks));
   co_return true;
 }
 

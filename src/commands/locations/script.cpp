@@ -23,6 +23,10 @@ Task<int> Ask(std::string title, std::vector<std::string> options) {
   return UITools::ShowSelectionsAsync(std::move(title), std::move(options));
 }
 
+std::string AskWhatToDo(const MapPlayer& hero, std::string_view scene) {
+  return Format("{0}{1}需要做什么呢？", scene, hero.PlayerName);
+}
+
 void LogDeed(const MapPlayer& hero, std::string_view deed) { kPlaceLogger.Info("玩家{0}{1}", hero.PlayerName, deed); }
 
 void LogChoice(const MapPlayer& hero, std::string_view choice) { LogDeed(hero, Format("选择了{0}", choice)); }
@@ -156,7 +160,8 @@ MapPlayerPtr MetRole(const CommandContext& context) {
 }
 
 Task<> Dismiss(CommandContext context) {
-  if (const MapPlayerPtr met = MetRole(context)) co_await Game().DestroyEnemy(met);
+  // Only his defeat takes a gatekeeper away.
+  if (const MapPlayerPtr met = MetRole(context); met && !met->IsGatekeeper()) co_await Game().DestroyEnemy(met);
 }
 
 Task<> Conclude(CommandContext context) {

@@ -24,6 +24,7 @@ using MapPlayerLogic::AnnounceChange;
 using MapPlayerLogic::ChangeExp;
 using MapPlayerLogic::ChangeHealth;
 using MapPlayerLogic::ChangeMoney;
+using MapPlayerLogic::SetHealth;
 
 inline GameRuntimeData& Run() { return GameRuntimeData::Instance(); }
 inline MapGameManager& Game() { return MapGameManager::Instance(); }
@@ -33,6 +34,8 @@ LocationInstance& Here(const CommandContext& context);
 // ---- Talk
 
 inline constexpr char kWhatToDo[] = "请选择操作";
+// A menu title: the scene, then the hero by name asked what to do.
+std::string AskWhatToDo(const MapPlayer& hero, std::string_view scene);
 
 Task<> Say(std::string text);
 // Yields the place of the option chosen.

@@ -55,10 +55,15 @@ bool PointerArea::Listens(PointerEventType type) const {
   return std::ranges::find(listeners_, type, &Entry::type) != listeners_.end();
 }
 
+void PointerArea::Activate() {
+  Q_EMIT clicked();
+  Raise(Click);
+}
+
 void PointerArea::Raise(PointerEventType type) {
   if (!Listens(type)) return;
   LastSource() = this;
-  const PointerEvent event{Input::PointerPosition(), Input::IsTouch()};
+  const PointerEvent event{Input::PointerPosition(), Input::IsTouch(), doubleClicked_};
   // A listener may rebind or destroy this very area.
   for (const auto& entry : std::vector(listeners_))
     if (entry.type == type && SceneObject(this)) Guarded([&] { entry.listener(event); });
@@ -80,13 +85,17 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
   event->setAccepted(takesPresses_);
   if (!takesPresses_ || event->button() != Qt::LeftButton) return;
   pressed_ = true;
+  doubleClicked_ = false;
   pressPosition_ = event->scenePosition();
   Q_EMIT stateChanged();
   Raise(Down);
 }
 
-// Qt drops the second of two quick taps unless its double click is accepted.
-void PointerArea::mouseDoubleClickEvent(QMouseEvent* event) { event->setAccepted(takesPresses_); }
+// Qt drops the second of two quick taps unless its double click is accepted. It comes after that press.
+void PointerArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->setAccepted(takesPresses_);
+  doubleClicked_ = pressed_;
+}
 
 void PointerArea::mouseMoveEvent(QMouseEvent* event) {
   if (!pressed_) return;

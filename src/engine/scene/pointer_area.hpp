@@ -28,6 +28,9 @@ class PointerArea : public QQuickItem {
   static QRectF LastSourceRect();
 
   void AddListener(PointerEventType type, PointerListener listener);
+  bool Listens(PointerEventType type) const;
+  // What a click would do, for a key that stands for one.
+  void Activate();
   void RemoveListeners(PointerEventType type);
   void FingerLifted() { SetHovered(false); }
 
@@ -52,7 +55,6 @@ class PointerArea : public QQuickItem {
     PointerListener listener;
   };
 
-  bool Listens(PointerEventType type) const;
   void Raise(PointerEventType type);
   void SetHovered(bool hovered);
   void EndPress(PointerEventType how);
@@ -63,6 +65,7 @@ class PointerArea : public QQuickItem {
   bool hovered_ = false;
   bool pressed_ = false;
   bool dragging_ = false;
+  bool doubleClicked_ = false;  // the press is the second of a double click
   bool handCursor_ = false;
   bool stopsWheel_ = false;
 };

@@ -21,6 +21,7 @@ enum class PointerEventType {
 struct PointerEvent {
   QPointF position;  // on the canvas
   bool isTouch = false;
+  bool isDoubleClick = false;  // the second press, and what follows it, of a double click or a double tap
 };
 
 using PointerListener = std::function<void(const PointerEvent&)>;

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.hpp"
 
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,6 +20,7 @@
 #include "engine/scene/resource_loader.hpp"
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/tween.hpp"
+#include "engine/scene/ui_manager.hpp"
 #include "engine/scene/utility.hpp"
 
 namespace kalvor {
@@ -107,6 +109,10 @@ void Stage::FitCanvas() {
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
   Input::Observe(*event, scale_);
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Escape && !key.isAutoRepeat()) Guarded([] { UIManager::Instance().Escape(); });
+  }
   return false;
 }
 

@@ -62,6 +62,19 @@ Task<> WaitForClick(const SceneObject& button, bool playAudioEffect) {
   return click.Wait();
 }
 
+void BindAnswer(const SceneObject& button, std::function<void()> callback, bool playAudioEffect) {
+  button.RemoveListeners(Click).On(
+      Click, [answer = WithClickSound(std::move(callback), playAudioEffect)](const PointerEvent& event) {
+        if (!event.isDoubleClick) answer();
+      });
+}
+
+Task<> WaitForAnswer(const SceneObject& button, bool playAudioEffect) {
+  const CompletionSource<> click;
+  BindAnswer(button, [click] { click.SetResult(); }, playAudioEffect);
+  return click.Wait();
+}
+
 void ResetChildPositions(const SceneObject& parent, bool recursive) {
   for (const SceneObject& child : parent.Children()) {
     child.SetPosition(child.Parent().FromCanvas({}));

@@ -21,6 +21,11 @@ void BindToggle(const SceneObject& toggle, std::function<void()> callback, bool 
 // Binds the button to its next click. Cancelled if the button is destroyed first.
 Task<> WaitForClick(const SceneObject& button, bool playAudioEffect = true);
 
+// The same for the buttons that answer a question. The second click of a double click is no answer: the first may
+// have opened the question beneath the pointer, or answered the one before it.
+void BindAnswer(const SceneObject& button, std::function<void()> callback, bool playAudioEffect = true);
+Task<> WaitForAnswer(const SceneObject& button, bool playAudioEffect = true);
+
 // Moves the children, or all descendants, to the canvas's origin.
 void ResetChildPositions(const SceneObject& parent, bool recursive = false);
 

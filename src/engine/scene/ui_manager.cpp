@@ -1,10 +1,13 @@
 #include "engine/scene/ui_manager.hpp"
 
+#include <QQuickItem>
 #include <algorithm>
+#include <map>
 
 #include "engine/scene/canvas_util.hpp"
 #include "engine/scene/guarded.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/scene/pointer_area.hpp"
 #include "engine/scene/stage.hpp"
 
 namespace kalvor {
@@ -49,6 +52,47 @@ void ShowTopUI(const UIWindowStack& stack) {
 void Arrange(const UIWindowStack& stack) {
   ResortStackUI(stack);
   ShowTopUI(stack);
+}
+
+// The parts that lead out of a window, by name, and the answers that do, by their words. Any other part that does says
+// so with `property bool wayOut: true`.
+constexpr std::string_view kWayOutNames[] = {"close", "cancel", "back", "backButton", "ModalSprite"};
+constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开"};
+
+bool IsWayOut(const PointerArea& area) {
+  if (!area.isVisible() || !area.isEnabled() || !area.Listens(PointerEventType::Click)) return false;
+  const std::string name = area.objectName().toStdString();
+  const std::string words = area.property("text").toString().toStdString();
+  const auto listed = [](const auto& list, const std::string& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+  };
+  return listed(kWayOutNames, name) || listed(kWayOutWords, words) || area.property("wayOut").toBool();
+}
+
+bool IsWholeScreen(const QRectF& rect) {
+  return rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height();
+}
+
+void FindControls(QQuickItem& item, std::vector<QRectF>& rects) {
+  if (!item.isVisible()) return;
+  if (qobject_cast<PointerArea*>(&item)) {
+    const QRectF rect = SceneObject(&item).CanvasRect();
+    if (!IsWholeScreen(rect)) rects.push_back(rect);
+  }
+  for (QQuickItem* child : item.childItems()) FindControls(*child, rects);
+}
+
+// In the order they are drawn, so the last one found lies in front.
+void FindWaysOut(QQuickItem& item, PointerArea*& front, bool& blocks) {
+  if (!item.isVisible()) return;
+  if (auto* area = qobject_cast<PointerArea*>(&item)) {
+    if (IsWayOut(*area)) front = area;
+    blocks = blocks || IsWholeScreen(SceneObject(area).CanvasRect());
+  }
+  // Children of equal z are drawn in their order.
+  std::multimap<qreal, QQuickItem*> children;
+  for (QQuickItem* child : item.childItems()) children.emplace(child->z(), child);
+  for (const auto& [z, child] : children) FindWaysOut(*child, front, blocks);
 }
 
 }  // namespace
@@ -151,6 +195,32 @@ void UIManager::DestroyWindow(UIWindow& window) {
 
 void UIManager::ShowEach(bool visible) {
   for (UIWindow* window : AllWindows()) window->Show(visible);
+}
+
+std::vector<UIWindow*> UIManager::FrontToBack() const {
+  std::vector<UIWindow*> windows;
+  for (auto stack = stacks_.rbegin(); stack != stacks_.rend(); ++stack)
+    windows.insert(windows.end(), stack->WindowsList.rbegin(), stack->WindowsList.rend());
+  return windows;
+}
+
+void UIManager::Escape() {
+  for (UIWindow* window : FrontToBack()) {
+    if (!window->Visible() || !window->Object().IsActive()) continue;
+    PointerArea* wayOut = nullptr;
+    bool blocks = false;
+    FindWaysOut(*window->Object().Item(), wayOut, blocks);
+    if (wayOut) return wayOut->Activate();
+    if (blocks) return;
+  }
+}
+
+std::vector<QRectF> UIManager::ControlRects(const UIWindow* except) const {
+  std::vector<QRectF> rects;
+  for (UIWindow* window : AllWindows())
+    if (window != except && window->Visible() && window->Object().IsActive())
+      FindControls(*window->Object().Item(), rects);
+  return rects;
 }
 
 void UIManager::OnUpdate() {

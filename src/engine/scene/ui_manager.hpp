@@ -67,6 +67,13 @@ class UIManager : public TSingleton<UIManager> {
   // Runs UpdateTree on every window.
   void OnUpdate();
 
+  // The Escape key: presses the close, cancel or back button of the frontmost window that has one. A window that
+  // keeps the pointer from those beneath and has none ignores it.
+  void Escape();
+  // Where the controls and panels of the shown windows lie on the canvas, but those of `except`: all that meets the
+  // pointer, short of a whole screen. For what must keep clear of them.
+  std::vector<QRectF> ControlRects(const UIWindow* except = nullptr) const;
+
   static SceneObject Root();
   // Where the pointer is on the canvas, while a finger is down.
   static std::optional<QPointF> GetMouseDownUiPos();
@@ -81,6 +88,7 @@ class UIManager : public TSingleton<UIManager> {
   void DestroyWindow(UIWindow& window);
   void ShowEach(bool visible);
   std::vector<UIWindow*> AllWindows() const;
+  std::vector<UIWindow*> FrontToBack() const;
 
   std::array<UIWindowStack, static_cast<std::size_t>(WindowStackIndex::StackMax)> stacks_;
   std::map<std::string, UIWindow*, std::less<>> windowsByType_;

@@ -13,13 +13,8 @@ namespace {
 
 constexpr int kRoundCheckPoints[] = {1, 30, 70, 120};
 constexpr int kLastRound = 120;
-
-std::string Describe(const TaskInstance& task) {
-  std::string desc = task.TaskDesc;
-  for (std::size_t i = 0; i < task.TaskDescKeys.size(); ++i)
-    desc = ReplaceAll(desc, "{" + ToText(i) + "}", TaskInstance::GetParam(task.TaskDescKeys[i]));
-  return desc;
-}
+// The task itself ends when the story moves on, at a later moment of its own.
+constexpr char kAccomplished[] = "<color=#2e7d32>（已达成）</color>";
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void QuestPanel::OnSpawn() { AddUIEvent(GameEventID::OnTaskStatusChanged, this, 
 void QuestPanel::RefreshTask() {
   std::string text;
   for (const TaskInstancePtr& task : MapGameManager::GameData().Tasks)
-    text += task->TaskName + "\n" + Describe(*task) + "\n\n";
+    text += task->TaskName + (task->IsAccomplished() ? kAccomplished : "") + "\n" + task->Describe() + "\n\n";
   Object().SetText(text);
 }
 

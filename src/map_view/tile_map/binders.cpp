@@ -45,11 +45,17 @@ void MapObjectBinder::Bind(TextSource getShowName, TextSource getShowInfo) {
 }
 
 void MapObjectBinder::BindBuilding() {
+  // Asked again while its hint is up, also after the map has gone.
   const auto cell = [this] { return MapGameManager::MapInstance().GetLocationInstance(cell_); };
-  Bind([cell] { return cell()->Location().Name; },
-       [cell] { return Format("{0}\n等级：{1}", cell()->Location().Desc, cell()->Level); });
+  Bind([cell] { return cell() ? cell()->Location().Name : ""; },
+       [cell] { return cell() ? Format("{0}\n等级：{1}", cell()->Location().Desc, cell()->Level) : ""; });
 }
 
-void MapObjectBinder::OnPointerEnter() { HintPanel::Send(getShowName_(), getShowInfo_()); }
+void MapObjectBinder::OnPointerEnter() {
+  HintPanel::Follow([self = QPointer<MapObjectBinder>(this)]() -> std::optional<std::pair<std::string, std::string>> {
+    if (!self || !self->getShowName_) return std::nullopt;
+    return std::pair{self->getShowName_(), self->getShowInfo_()};
+  });
+}
 
 }  // namespace kalvor

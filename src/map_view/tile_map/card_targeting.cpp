@@ -1,5 +1,7 @@
 #include "map_view/tile_map/card_targeting.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_clock.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/ui_extension.hpp"
@@ -26,7 +28,7 @@ void CardTargeting::Bind(TileMap& highlight, MapPointer& pointer) {
   Show(false);
   UIExtension::BindButton(Part("cancel"), [this] { Cancel(); });
   pointer.Object().On(PointerEventType::Down, [self = QPointer(this)] {
-    if (self && self->card_) self->OnPress();
+    if (self && self->phase_ == Phase::Aiming) self->OnPress();
   });
 }
 
@@ -37,17 +39,20 @@ void CardTargeting::ReadyForApplyMapCard(const MapCardInstancePtr& card) {
   if (CardPlay().AimedCard() != card) return;
 
   card_ = card;
+  phase_ = Phase::Aiming;
   readyAt_ = GameClock::Time() + kPreparation;
   highlight_->ClearAllTiles();
   MarkCandidates();
   Object().Set("title", card->Data().ShowName).SetText(card->Data().Desc).Set("byTouch", Input::IsTouch());
+  Object().Set("refused", false);
   Show(true);
   onAimChanged(card);
 }
 
 void CardTargeting::Cancel() {
-  if (!std::exchange(card_, nullptr)) return;
-  CardPlay().Cancel();
+  if (std::exchange(phase_, Phase::Idle) == Phase::Idle) return;
+  if (CardPlay().AimedCard() == card_) CardPlay().Cancel();
+  card_ = nullptr;
   targetCell_.reset();
   highlight_->ClearAllTiles();
   Show(false);
@@ -55,9 +60,22 @@ void CardTargeting::Cancel() {
 }
 
 void CardTargeting::Update() {
-  if (!card_) return;
-  if (CardPlay().AimedCard() != card_ || Input::WasPointerPressed(Qt::RightButton)) return Cancel();
+  if (phase_ == Phase::Idle) return;
+  if (Input::WasPointerPressed(Qt::RightButton)) return Cancel();
+  switch (phase_) {
+    case Phase::Aiming: return CardPlay().AimedCard() == card_ ? Poll() : Cancel();
+    // A card that took effect has left the hand; one that was refused is still in it.
+    case Phase::Playing:
+      if (CardPlay().IsTakingEffect()) return;
+      if (std::ranges::count(MapGameManager::CurrentPlayer()->HandCards, card_) == 0) return Cancel();
+      phase_ = Phase::Refused;
+      Object().Set("refused", true);
+      return;
+    default: return;
+  }
+}
 
+void CardTargeting::Poll() {
   const double now = GameClock::Time();
   if (now < readyAt_ || now < nextPollAt_) return;
   nextPollAt_ = now + kPollInterval;
@@ -68,8 +86,8 @@ void CardTargeting::OnPress() {
   LocationInstance* location = pointer_->LocationUnderPointer();
   if (!location || GameClock::Time() < readyAt_) return;
   if (location->Position != targetCell_) return Aim(location);
+  phase_ = Phase::Playing;
   SetOff([&] { return CardPlay().Confirm(location); });
-  Cancel();
 }
 
 void CardTargeting::Aim(LocationInstance* location) {

@@ -23,6 +23,7 @@
 #include "run/map_game_manager.hpp"
 #include "ui/dialogs/select_panel.hpp"
 #include "ui/dice/dice_manager.hpp"
+#include "ui/dice/property_check_panel.hpp"
 #include "ui/role/player_panel.hpp"
 
 namespace kalvor {
@@ -33,10 +34,18 @@ constexpr double kPopRise = 70;
 constexpr double kPopLine = 44;
 constexpr double kBubbleHeight = 176;
 
+// A question asked from inside another window (the shop, the board, a reward) is that window's own, not the place's.
+bool IsAskedOnTheMap() {
+  const std::vector<UIWindow*>& windows =
+      UIManager::Instance().GetUIWindowStack(UIWindowType::WindowNormal).WindowsList;
+  return !windows.empty() &&
+         (dynamic_cast<TileMapUI*>(windows.back()) || dynamic_cast<PropertyCheckPanel*>(windows.back()));
+}
+
 // Whoever the hero is meeting, or else the place he has walked to.
 SelectPanel::Asker AskerOnTheRoad() {
   const GameRuntimeData* run = GameRuntimeData::Current();
-  if (!run || run->IsWaitingForOperation) return {};
+  if (!run || run->IsWaitingForOperation || !IsAskedOnTheMap()) return {};
   if (const MapPlayerPtr role = run->GetPlayer(run->CurrentMeetEnemyId))
     return {.name = role->PlayerName, .picture = Format("Assets/UIResource/AI/{0}.png", role->Data().Avatar)};
   const MapPlayerPtr hero = run->CurrentPlayer();

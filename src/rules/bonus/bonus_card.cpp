@@ -25,9 +25,11 @@ BonusCard BonusCard::ForMapCard(const cfg::MapCard& card) {
   return {.title = card.ShowName, .description = card.Desc, .icon = IconAddress(card.Icon), .detail = Detail::Hint};
 }
 
-BonusCard BonusCard::ForSkill(const cfg::Skill& skill) {
-  BonusCard card = ForSkillInstance(SkillInstance(skill));
-  card.shape = skill.Shape;
+BonusCard BonusCard::ForSkill(const cfg::Skill& skill) { return ForSkill(SkillInstance(skill)); }
+
+BonusCard BonusCard::ForSkill(const SkillInstance& skill) {
+  BonusCard card = ForSkillInstance(skill);
+  card.shape = skill.Shape();
   return card;
 }
 

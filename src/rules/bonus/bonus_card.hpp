@@ -35,6 +35,8 @@ struct BonusCard {
   static BonusCard ForCollection(const cfg::BonusCollection& collection);
   static BonusCard ForMapCard(const cfg::MapCard& card);
   static BonusCard ForSkill(const cfg::Skill& skill);
+  // With its shape, and with the affixes it carries.
+  static BonusCard ForSkill(const SkillInstance& skill);
   static BonusCard ForSkillInstance(const SkillInstance& skill);
 };
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "config/enum_names.hpp"
 #include "config/tables.hpp"
 #include "data/game_runtime_data.hpp"
 #include "data/trigger_text.hpp"

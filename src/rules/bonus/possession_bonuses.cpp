@@ -24,8 +24,8 @@ class SkillBonus final : public BaseBonus {
         skill_(TriggerGenerateLogic::GenerateSkillInstance(role, &skill, triggerCount)),
         logName_(logAs == LogAs::Key ? skill.Key : skill.GetShowName()) {}
 
-  // The random triggers stay a surprise.
-  BonusCard Describe() const override { return BonusCard::ForSkill(skill_->Data()); }
+  // Its affixes are drawn already, so the card shows the very skill that a choice gives.
+  BonusCard Describe() const override { return BonusCard::ForSkill(*skill_); }
 
  private:
   Task<> Grant() override {

@@ -5,6 +5,7 @@
 #include "data/dialogs.hpp"
 #include "data/global_save_data.hpp"
 #include "data/map_player.hpp"
+#include "engine/core/text.hpp"
 #include "rules/models/skill_board_editor.hpp"
 
 namespace kalvor {
@@ -29,8 +30,10 @@ std::string BattlePreparation::EnemyAttrText() const {
 std::string BattlePreparation::EnemySkillText() const {
   std::string text;
   if (enemies_.empty()) return text;
-  for (const SkillInstancePtr& skill : enemies_.front()->Skills) text += skill->GetSkillDesc() + "\n";
-  return text;
+  const MapPlayer& enemy = *enemies_.front();
+  for (const SkillInstancePtr& skill : enemy.Skills) text += skill->GetSkillDesc() + "\n";
+  // An empty box would read as a fault of the window.
+  return text.empty() ? Format("{0}没有任何招式。", enemy.PlayerName) : text;
 }
 
 Task<> BattlePreparation::Introduce() {

@@ -41,7 +41,8 @@ bool BoardExpansion::IsFinished() const { return shapes_.empty() || player_->Dan
 
 Task<> BoardExpansion::Announce() const {
   const bool full = player_->Dantian.IsDantianAllExpanded();
-  if (placedAny_ && shapes_.empty()) co_await UITools::ShowConfirmAsync("扩展心法成功！");
+  // Done is done: there is nothing left to cancel.
+  if (placedAny_ && shapes_.empty()) co_await UITools::ShowMessageAsync("扩展心法成功！");
   if (full) co_await UITools::ShowMessageAsync("丹田已满！");
 }
 

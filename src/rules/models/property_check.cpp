@@ -16,6 +16,7 @@ PropertyCheck::PropertyCheck(MapPlayerPtr player, RoleProperty property, int pro
       diceCnt_(diceCnt),
       targetValue_(targetValue) {}
 
+// Only the five attributes have a word of their own here: any other check is headed "检定" alone.
 std::string PropertyCheck::PropertyText() const { return MapPlayer::GetAttrString(property_) + "检定"; }
 
 std::string PropertyCheck::CurrentValueText() const { return Format("当前值：{0}", Value()); }

@@ -85,7 +85,7 @@ bool ShopVisit::Refresh() {
   if (!CanRefresh()) return false;
   const MapPlayerPtr hero = GameRuntimeData::Instance().Zhujue();
   if (hero->Money() < kRefreshFee) {
-    UITools::ShowConfirmAsync(offer_.currency + "不足").Forget();
+    UITools::ShowMessage(offer_.currency + "不足");
     return false;
   }
   offer_.buyItems = offer_.refreshBuyItems();

@@ -21,8 +21,9 @@ struct ShopOffer {
   std::function<ShopItems()> refreshBuyItems{};
   // A new sell list at each switch to selling, in place of `sellItems`.
   std::function<ShopItems()> refreshSellItems{};
-  bool canSwitch = true;    // whether the buy/sell switch shows
-  MapPlayerPtr customer{};  // whose board can be arranged in the shop; by default the hero's
+  bool canSwitch = true;         // whether the buy/sell switch shows
+  std::string buyText = "购买";  // what the buy button does, for a shop that sells a service
+  MapPlayerPtr customer{};       // whose board can be arranged in the shop; by default the hero's
 };
 
 struct ShapePreview {
@@ -47,6 +48,7 @@ class ShopVisit {
   std::string MoneyText() const;
   MapPlayerPtr Customer() const;
   bool CanSwitch() const { return offer_.canSwitch; }
+  const std::string& BuyText() const { return offer_.buyText; }
   bool CanRefresh() const { return static_cast<bool>(offer_.refreshBuyItems); }
 
   OperationType Mode() const { return mode_; }

@@ -90,6 +90,21 @@ void SkillBoardEditor::Reset() {
   MapPlayerLogic::AnnounceChange(player_);
 }
 
+void SkillBoardEditor::Replace(const std::vector<SkillInstancePtr>& copies, const SkillInstancePtr& stronger) {
+  auto& order = player_->EquippedSkills;
+  const auto laid = std::ranges::find_first_of(order, copies);
+  const std::ptrdiff_t place = laid - order.begin();
+  const std::optional<SetSkillInfo> lay = laid == order.end() ? std::nullopt : PlacementOf(*laid);
+  for (const SkillInstancePtr& copy : copies) player_->RemoveSkill(copy);
+  player_->AddSkill(stronger);
+  if (!lay) return;
+  const SetSkillInfo info{lay->pos, stronger, stronger->Shape().Rotate(lay->direction), lay->direction};
+  if (!CanPlace(info)) return;
+  player_->EquipSkill(info);
+  // It is cast when the copy was.
+  std::rotate(order.begin() + place, order.end() - 1, order.end());
+}
+
 std::vector<SkillInstancePtr> SkillBoardEditor::CastOrder() const {
   std::vector<SkillInstancePtr> skills = player_->EquippedSkills;
   std::erase_if(skills, [](const SkillInstancePtr& skill) { return skill->IsPassive(); });

@@ -41,6 +41,9 @@ class SkillBoardEditor {
   SkillInstancePtr Lift(int row, int column);
   // Moves every skill back to the bag.
   void Reset();
+  // Spends the copies of a merge for the stronger skill, which takes the place and turn on the board of a copy that
+  // lay there, where its shape fits, and otherwise joins the bag.
+  void Replace(const std::vector<SkillInstancePtr>& copies, const SkillInstancePtr& stronger);
 
   // The rows of the equipped list: the skills that are cast, in order.
   std::vector<SkillInstancePtr> CastOrder() const;

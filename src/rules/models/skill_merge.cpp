@@ -2,6 +2,7 @@
 
 #include "data/map_player.hpp"
 #include "engine/core/transform.hpp"
+#include "rules/models/skill_board_editor.hpp"
 #include "rules/trigger_generate_logic.hpp"
 
 namespace kalvor {
@@ -18,8 +19,7 @@ void SkillMerge::Choose(std::size_t index) {
   if (result_) return;
   // Made first: if that fails, the player keeps what he had.
   result_ = TriggerGenerateLogic::GenerateSkillInstance(player_, candidates_.at(index));
-  for (const SkillInstancePtr& cost : costs_) player_->RemoveSkill(cost);
-  player_->AddSkill(result_);
+  SkillBoardEditor(player_).Replace(costs_, result_);
 }
 
 }  // namespace kalvor

@@ -16,7 +16,11 @@ constexpr char kRememberedCards[] = "LastSelectedMapCards";
 
 }  // namespace
 
-DeckSetup::DeckSetup() {
+DeckSetup::DeckSetup(const std::optional<std::vector<const cfg::MapCard*>>& draft) {
+  if (draft) {
+    cards_ = *draft;
+    return;
+  }
   for (const std::string& key : Split(Preferences::GetString(kRememberedCards), ',')) {
     if (!key.empty()) cards_.push_back(ConfigTables::Tables().TbMapCrad.GetOrDefault(key));
   }

@@ -21,13 +21,15 @@ class DeckSetup {
     int count = 0;
   };
 
-  // Starts with the deck confirmed last time.
-  DeckSetup();
+  // Starts with the deck confirmed last time, or else with the draft.
+  explicit DeckSetup(const std::optional<std::vector<const cfg::MapCard*>>& draft = std::nullopt);
 
   // The cards whose unlock conditions hold.
   static std::vector<const cfg::MapCard*> Offered();
   // The deck's distinct cards, in order of first appearance.
   std::vector<Entry> Entries() const;
+  // One element a copy, in the order added.
+  const std::vector<const cfg::MapCard*>& Cards() const { return cards_; }
   int GetTotalCost() const;
   std::string LimitText() const;
 

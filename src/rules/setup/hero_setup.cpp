@@ -53,9 +53,15 @@ std::vector<const cfg::InheritItem*> OfferedItems() {
 
 }  // namespace
 
-HeroSetup::HeroSetup() {
+HeroSetup::HeroSetup(const std::optional<HeroChoice>& draft) {
   if (const auto heroes = Heroes(); !heroes.empty()) selectedRole_ = heroes.front()->Key;
   LoadLastInherit();
+  if (!draft) return;
+  selectedRole_ = draft->roleKey;
+  for (const Trigger& trigger : draft->attributeTriggers) {
+    const auto row = std::ranges::find(kAdjustables, std::string_view(trigger.Key), &Adjustable::trigger);
+    if (row != std::end(kAdjustables)) steps_.at(row - std::begin(kAdjustables)) = trigger.GetParamInt(0) / row->step;
+  }
 }
 
 void HeroSetup::Introduce() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ class HeroSetup {
     bool chosen = false;
   };
 
-  // Starts with the first hero and the items chosen last time.
-  HeroSetup();
+  // Starts with the items chosen last time, and with the first hero or the draft's hero and attributes.
+  explicit HeroSetup(const std::optional<HeroChoice>& draft = std::nullopt);
 
   // The narrator's word on the window, the first time ever. Call it once the window shows.
   static void Introduce();

@@ -17,17 +17,32 @@ void CreateRun(const RunChoices& choices) {
 
 Task<bool> SetUpNewRun(ISetupWindows& windows) {
   RunChoices choices;
-  // Going back from a window clears the choice before it, which is then asked for again.
+  std::optional<HeroChoice> heroDraft;
+  SetupDraft<cfg::SkillBag> bagDraft;
+  SetupDraft<cfg::MapCard> deckDraft;
+  // Going back from a window clears the choice before it, which is then asked for again. What the window held is
+  // kept for the next time it is shown.
   while (choices.cards.empty()) {
     if (choices.hero.roleKey.empty()) {
-      choices.hero = co_await windows.WaitSelectRole();
+      choices.hero = co_await windows.WaitSelectRole(heroDraft);
       if (choices.hero.roleKey.empty()) co_return false;
     } else if (choices.bags.empty()) {
-      choices.bags = co_await windows.WaitSelectSkillCards(choices.hero.roleKey);
-      if (choices.bags.empty()) choices.hero = {};
+      SetupAnswer<cfg::SkillBag> bags = co_await windows.WaitSelectSkillCards(choices.hero.roleKey, bagDraft);
+      if (bags.goesOn) {
+        choices.bags = std::move(bags.chosen);
+        bagDraft.reset();  // those confirmed are remembered
+      } else {
+        bagDraft = std::move(bags.chosen);
+        heroDraft = std::exchange(choices.hero, {});
+      }
     } else {
-      choices.cards = co_await windows.WaitSelectCards();
-      if (choices.cards.empty()) choices.bags.clear();
+      SetupAnswer<cfg::MapCard> deck = co_await windows.WaitSelectCards(deckDraft);
+      if (deck.goesOn) {
+        choices.cards = std::move(deck.chosen);
+      } else {
+        deckDraft = std::move(deck.chosen);
+        choices.bags.clear();
+      }
     }
   }
   CreateRun(choices);

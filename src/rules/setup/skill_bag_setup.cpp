@@ -29,7 +29,12 @@ void Unlock(const cfg::SkillBag& bag) {
 
 }  // namespace
 
-SkillBagSetup::SkillBagSetup(std::string roleKey) : roleKey_(std::move(roleKey)) {
+SkillBagSetup::SkillBagSetup(std::string roleKey, const std::optional<std::vector<const cfg::SkillBag*>>& draft)
+    : roleKey_(std::move(roleKey)) {
+  if (draft) {
+    enabled_ = *draft;
+    return;
+  }
   const std::vector<const cfg::SkillBag*> listed = Bags();
   for (const std::string& key : Split(Preferences::GetString(kRememberedBags), ',')) {
     const auto bag = std::ranges::find(listed, key, &cfg::SkillBag::Key);

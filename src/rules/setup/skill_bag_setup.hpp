@@ -15,14 +15,17 @@ class SkillBagSetup {
  public:
   static constexpr std::size_t kCommonBagCount = 6;
 
-  // Starts with the bags confirmed last time.
-  explicit SkillBagSetup(std::string roleKey);
+  // Starts with the bags confirmed last time, or else with the draft.
+  explicit SkillBagSetup(std::string roleKey,
+                         const std::optional<std::vector<const cfg::SkillBag*>>& draft = std::nullopt);
 
   // The common bags and this hero's, as far as their conditions hold.
   std::vector<const cfg::SkillBag*> Bags() const;
   static bool IsUnlocked(const cfg::SkillBag& bag);
   // Enabled, or the hero's own.
   bool IsChosen(const cfg::SkillBag& bag) const;
+  // The common bags enabled, in the order they were.
+  const std::vector<const cfg::SkillBag*>& Enabled() const { return enabled_; }
   // The bag's one-star skills of that rarity.
   static std::vector<const cfg::Skill*> SkillsOf(const cfg::SkillBag& bag, int rare);
 

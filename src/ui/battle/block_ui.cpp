@@ -43,7 +43,7 @@ void BlockUI::SetShape(BlockType type) {
 void BlockUI::SetLocked() {
   initText_ = LookOf(BlockType::Extention).text;
   type_ = BlockType::Locked;
-  ResetInitStatus();
+  Object().SetText(initText_).Set("preview", "");
 }
 
 void BlockUI::SetSkillUsed(std::string cd) {

@@ -15,7 +15,7 @@ class BlockUI : public Component {
 
   // Throws std::out_of_range for a value that is no block type.
   void SetShape(BlockType type);
-  // A cell of the board that has yet to be opened.
+  // A cell of the board that has yet to be opened. It keeps its picture until a preview over the board is cleared.
   void SetLocked();
 
   // A red cell that tells how long its skill has to rest.
@@ -28,6 +28,10 @@ class BlockUI : public Component {
 
   BlockType Type() const { return type_; }
   const std::string& ImageIndex() const { return imageIndex_; }
+
+ protected:
+  // A new cell is blank.
+  void Awake() override { SetImageIndex("0"); }
 
  private:
   void SetImageIndex(std::string_view index);

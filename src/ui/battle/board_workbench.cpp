@@ -9,6 +9,7 @@
 #include "engine/scene/resource_loader.hpp"
 #include "engine/scene/tween.hpp"
 #include "engine/scene/ui_extension.hpp"
+#include "ui/battle/shape_ui.hpp"
 #include "ui/battle/skill_items.hpp"
 
 namespace kalvor {
@@ -103,10 +104,19 @@ void BoardWorkbench::RefreshSkillsUI(const CardGestures& addGestures) {
     auto* item = card.AddComponent<SkillItemUINew>();
     item->Bind(*skill);
     item->ShowBlock();
-    card.On(PointerEventType::Down, [this, skill] { drag_->StartDrag(skill, skill->Shape()); });
+    card.On(PointerEventType::Down, [this, card, skill](const PointerEvent& press) {
+      TakeFromCard(card, skill, skill->Shape(), press.position);
+    });
     addGestures(card, skill);
   }
   Object().Set("isBare", Editor().Player()->EquippedSkills.empty() && !Editor().Player()->Skills.empty());
+}
+
+void BoardWorkbench::TakeFromCard(const SceneObject& card, SkillInstancePtr skill, BlockShape shape,
+                                  QPointF pointer) const {
+  const auto* drawn = card["shape"].GetComponent<ShapeUI>();
+  drag_->StartDrag(std::move(skill), std::move(shape), drawn ? drawn->CellAt(pointer) : std::nullopt,
+                   drawn ? drawn->Pitch() : 0);
 }
 
 void BoardWorkbench::RefreshEquippedSkillList() {

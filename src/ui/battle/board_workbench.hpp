@@ -30,6 +30,8 @@ class BoardWorkbench : public Component {
   void RebuildBoard(BattleUIBoard::OperationType type);
   // A card for each skill of the bag; a press takes it in hand.
   void RefreshSkillsUI(const CardGestures& addGestures);
+  // Takes the shape drawn on a card in hand, by the cell under the pointer.
+  void TakeFromCard(const SceneObject& card, SkillInstancePtr skill, BlockShape shape, QPointF pointer) const;
   void RefreshEquippedSkillList();
 
   static void ShowSkillHint(const SkillInstance& skill);

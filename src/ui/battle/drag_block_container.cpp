@@ -14,8 +14,6 @@ namespace {
 constexpr QPointF kTouchOffset(100, -100);
 // A finger that stays within this has tapped, and leaves the shape where it took it.
 constexpr double kTapSlack = 16;
-// Small enough for the preview to show around it.
-constexpr double kCarriedScale = 0.86;
 constexpr double kTurnSeconds = 0.12;
 
 bool WantsRotation() {
@@ -33,7 +31,8 @@ void DragBlockContainer::Awake() {
   piece_ = CellGrid(Part("piece"));
 }
 
-void DragBlockContainer::StartDrag(SkillInstancePtr skill, BlockShape shape, std::optional<GridPos> grabbed) {
+void DragBlockContainer::StartDrag(SkillInstancePtr skill, BlockShape shape, std::optional<GridPos> grabbed,
+                                   double seenPitch) {
   skill_ = std::move(skill);
   blockShape_ = std::move(shape);
   selectCellPos_ = grabbed.value_or(CenterOf(blockShape_));
@@ -43,7 +42,9 @@ void DragBlockContainer::StartDrag(SkillInstancePtr skill, BlockShape shape, std
   onDrag_ = true;
   Object().Set("dragging", true);
   ShowShape();
-  Tweens::Scale(hand_.SetScale(grabbed ? 1 : 0.4), kCarriedScale, kTurnSeconds);
+  // Every cell lies over the one that it would take; the preview shows around the cells' rims.
+  const double pitch = board_.Grid().Pitch();
+  Tweens::Scale(hand_.SetScale(seenPitch > 0 && pitch > 0 ? seenPitch / pitch : 1), 1, kTurnSeconds);
   FollowPointer();
 }
 

@@ -12,8 +12,9 @@ class DragBlockContainer : public Component {
  public:
   explicit DragBlockContainer(BattleUIBoard& board) : board_(board) {}
 
-  // Takes the shape by its cell `grabbed`, by default the central one. An expansion shape has no skill.
-  void StartDrag(SkillInstancePtr skill, BlockShape shape, std::optional<GridPos> grabbed = {});
+  // Takes the shape by its cell `grabbed`, by default the central one, which then stays under the pointer. The shape
+  // grows from the size at which it was seen, `seenPitch`, or the board's. An expansion shape has no skill.
+  void StartDrag(SkillInstancePtr skill, BlockShape shape, std::optional<GridPos> grabbed = {}, double seenPitch = 0);
   bool IsDragging() const { return onDrag_; }
 
   // Asked for the preview.

@@ -50,9 +50,9 @@ void ExpandXinfaPanel::RefreshSkillsUI() {
   for (std::size_t index = 0; index < expansion_->Shapes().size(); ++index) {
     const SceneObject card = list.Add();
     card.AddComponent<SkillItemUINew>()->Bind(expansion_->Shapes()[index]);
-    card.On(PointerEventType::Down, [this, index] {
+    card.On(PointerEventType::Down, [this, card, index](const PointerEvent& press) {
       currentShape_ = index;
-      Workbench().Drag().StartDrag(nullptr, expansion_->Shapes()[index]);
+      Workbench().TakeFromCard(card, nullptr, expansion_->Shapes()[index], press.position);
     });
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/battle/shape_ui.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/skill_instance.hpp"
@@ -20,6 +21,20 @@ void ShapeUI::Awake() {
 void ShapeUI::SetBlockShape(const SkillInstance& skill) {
   Object().Find("text").SetText(skill.GetShowName());
   SetBlockShape(skill.Shape());
+}
+
+std::optional<GridPos> ShapeUI::CellAt(QPointF canvasPoint) const {
+  const std::vector<GridPos>& cells = grid_.Positions();
+  if (cells.empty()) return std::nullopt;
+  const GridPos under = grid_.PositionAt(canvasPoint);
+  const auto [bottom, top] = std::ranges::minmax(cells, {}, &GridPos::x);
+  const auto [left, right] = std::ranges::minmax(cells, {}, &GridPos::y);
+  if (under.x < bottom.x || under.x > top.x || under.y < left.y || under.y > right.y) return std::nullopt;
+  const auto distance = [&](GridPos cell) {
+    const QPointF apart = grid_.CanvasCenterOf(cell) - canvasPoint;
+    return QPointF::dotProduct(apart, apart);
+  };
+  return std::ranges::min(cells, {}, distance);
 }
 
 }  // namespace kalvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/fwd.hpp"
 #include "ui/battle/cell_grid.hpp"
 
@@ -17,6 +19,12 @@ class ShapeUI : public Component {
   // An inner art's board is drawn with `showEmpty`.
   void SetBlockShape(const BlockShape& shape, bool showEmpty = false) { grid_.ShowShape(shape, showEmpty); }
   void Clear() { grid_.Build({}); }
+
+  // The drawn cell under a point of the canvas, or the nearest one where the point falls between cells; nothing
+  // outside the shape.
+  std::optional<GridPos> CellAt(QPointF canvasPoint) const;
+  // From one cell to the next, in layout units.
+  double Pitch() const { return grid_.Pitch(); }
 
  protected:
   void Awake() override;

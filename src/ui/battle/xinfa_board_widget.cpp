@@ -23,10 +23,17 @@ void XinfaBoardWidget::OnSpawn() {
   UIExtension::BindButton(Part("clearSkillsButton"), [this] { Reset(); });
 }
 
-// The hero walks on behind the open panel, and may gain or lose skills on the way.
+// The hero walks on behind the open panel, and may gain or lose skills, open cells or learn another inner art on the
+// way.
 void XinfaBoardWidget::Update() {
-  if (shownSkills_ && !std::ranges::is_permutation(*shownSkills_, workbench_->Editor().Player()->GetAllSkills()))
-    Refresh();
+  if (IsOutOfDate()) Refresh();
+}
+
+bool XinfaBoardWidget::IsOutOfDate() const {
+  if (!shown_) return false;
+  const MapPlayer& player = *workbench_->Editor().Player();
+  return !std::ranges::is_permutation(shown_->skills, player.GetAllSkills()) || shown_->xinfa != player.Dantian.Xinfa ||
+         shown_->opened != player.Dantian.ExpandedBlocksPos;
 }
 
 void XinfaBoardWidget::Bind(MapPlayerPtr player) {
@@ -47,7 +54,8 @@ void XinfaBoardWidget::Refresh() {
 }
 
 void XinfaBoardWidget::RefreshBesideBoard() {
-  shownSkills_ = workbench_->Editor().Player()->GetAllSkills();
+  const MapPlayer& player = *workbench_->Editor().Player();
+  shown_ = {player.GetAllSkills(), player.Dantian.Xinfa, player.Dantian.ExpandedBlocksPos};
   RefreshSkillsUI();
   workbench_->RefreshEquippedSkillList();
   RefreshBallInfoList();

@@ -23,8 +23,16 @@ class XinfaBoardWidget : public UIWindowWidget {
   void RefreshBallInfoList();
   Task<> MergeSkills();
 
+  // What the widget last drew, to notice changes made elsewhere.
+  struct Shown {
+    std::vector<SkillInstancePtr> skills;
+    XinfaInstancePtr xinfa;
+    std::vector<GridPos> opened;
+  };
+  bool IsOutOfDate() const;
+
   BoardWorkbench* workbench_ = nullptr;
-  std::optional<std::vector<SkillInstancePtr>> shownSkills_;
+  std::optional<Shown> shown_;
 };
 
 }  // namespace kalvor

@@ -98,6 +98,7 @@ Task<> DebugBattlePanel::UseSkill(BattleRolePtr role, SkillInstancePtr skill, Ro
 }
 
 Task<> DebugBattlePanel::TaskDamage(BattleRolePtr role, RoleValueChange changeValues) {
+  // For whoever tunes a battle: the change of health itself, a loss below zero.
   return Report(std::move(role), Format("受到伤害:{0}", changeValues.Hp));
 }
 

@@ -21,7 +21,7 @@ void BonusSelectItemUI::Bind(const BonusCard& card, std::function<void()> onChoo
   Part("icon").SetPicture(card.icon.empty() || Pictures::Exists(card.icon) ? card.icon : std::string(kFallbackIcon));
   Object().Set("hasShape", card.shape.has_value()).Set("choosable", static_cast<bool>(onChoose));
   if (card.shape) ShapeUI::Of(Part("shape")).SetBlockShape(*card.shape);
-  UIExtension::BindButton(Part("choose"), std::move(onChoose));
+  UIExtension::BindAnswer(Part("choose"), std::move(onChoose));
   for (const SceneObject& face : {Object(), Part("words")})
     UIExtension::BindButton(face, [card] { ShowDetail(card); }, card.detail != BonusCard::Detail::None);
 }

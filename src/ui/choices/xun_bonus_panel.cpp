@@ -9,7 +9,7 @@
 namespace kalvor {
 
 void XunBonusPanel::OnSpawn() {
-  UIExtension::BindButton(Part("close"), [this] {
+  UIExtension::BindAnswer(Part("close"), [this] {
     Close();
     closed_.SetResult();
   });

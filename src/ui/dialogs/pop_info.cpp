@@ -1,40 +1,81 @@
 #include "ui/dialogs/pop_info.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/engine_util.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/scene/tween.hpp"
 #include "engine/scene/ui_manager.hpp"
 
 namespace kalvor {
 namespace {
 
-constexpr double kOffScreen = 1000;
-constexpr double kRestingHeights[] = {0, -112, -224, -336, -448, -560, -672};
+constexpr double kDrift = 24;
+constexpr double kRowHeight = 112;
+constexpr int kRows = 8;
+constexpr double kMargin = 12;
+
+// The middle of the free stretch of the band nearest to `wanted` that is `width` wide, if there is one.
+std::optional<double> NearestFreeX(double wanted, double width, const QRectF& band,
+                                   const std::vector<QRectF>& obstacles) {
+  std::vector<std::pair<double, double>> taken;
+  for (const QRectF& obstacle : obstacles)
+    if (obstacle.top() < band.bottom() && obstacle.bottom() > band.top())
+      taken.emplace_back(obstacle.left() - kMargin, obstacle.right() + kMargin);
+  std::ranges::sort(taken);
+
+  std::optional<double> best;
+  double from = kMargin;
+  const auto consider = [&](double to) {
+    if (to - from < width) return;
+    const double x = std::clamp(wanted, from + width / 2, to - width / 2);
+    if (!best || std::abs(x - wanted) < std::abs(*best - wanted)) best = x;
+  };
+  for (const auto& [left, right] : taken) {
+    consider(left);
+    from = std::max(from, right);
+  }
+  consider(Stage::Instance().Width() - kMargin);
+  return best;
+}
 
 }  // namespace
 
 void PopInfo::Show(std::string_view title) {
   Part("text").SetText(title);
+  restingRect_ = FindRestingPlace();
   RunAsync([this] { return Pass(); });
 }
 
 Task<> PopInfo::Pass() {
-  restingHeight_ = FreeRestingHeight();
-  co_await Tweens::To(Object(), "rise", *restingHeight_, 0.5);
-  co_await Delay(1.0);
-  restingHeight_.reset();
-  co_await Tweens::To(Object(), "rise", kOffScreen, 0.5);
+  Object().Set("drift", kDrift);
+  Tweens::Fade(Object(), 1, 0.25);
+  co_await Tweens::To(Object(), "drift", 0.0, 0.25);
+  co_await Delay(1.25);
+  Tweens::Fade(Object(), 0, 0.5);
+  co_await Tweens::To(Object(), "drift", -kDrift, 0.5);
   Close();
 }
 
-// Notices that come together would hide each other.
-double PopInfo::FreeRestingHeight() const {
-  const auto notices = EngineUtil::GetComponentsInChildren<PopInfo>(UIManager::Root());
-  for (const double height : kRestingHeights)
-    if (std::ranges::none_of(notices, [&](const PopInfo* other) { return other->restingHeight_ == height; }))
-      return height;
-  return 0;
+QRectF PopInfo::FindRestingPlace() {
+  const SceneObject plate = Part("plate");
+  Object().Set("restX", 0).Set("restY", 0).Set("drift", 0);
+  const QRectF usual = plate.CanvasRect();
+
+  std::vector<QRectF> obstacles = UIManager::Instance().ControlRects(this);
+  for (const PopInfo* other : EngineUtil::GetComponentsInChildren<PopInfo>(UIManager::Root()))
+    if (other != this && other->restingRect_) obstacles.push_back(*other->restingRect_);
+
+  for (int row = 0; row < kRows; ++row) {
+    const QRectF band = usual.translated(0, row * kRowHeight).adjusted(0, -kMargin, 0, kMargin);
+    if (band.bottom() > Stage::Instance().Height()) break;
+    const std::optional<double> x = NearestFreeX(usual.center().x(), usual.width(), band, obstacles);
+    if (!x) continue;
+    Object().Set("restX", *x - usual.center().x()).Set("restY", row * kRowHeight);
+    return plate.CanvasRect();
+  }
+  return usual;  // nowhere is clear: at least it stays in its usual place
 }
 
 }  // namespace kalvor

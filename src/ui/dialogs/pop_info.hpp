@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QRectF>
+#include <optional>
+
 #include "engine/scene/ui_window.hpp"
 
 namespace kalvor {
 
-// A notice that rises to the middle of the screen, rests there for a second and leaves through the top.
+// A notice that fades in high in the middle of the screen, rests there for a second and fades away. It rests clear of
+// the controls of every window and of the other notices, as near to that place as it can.
 class PopInfo : public UIWindow {
  public:
   static constexpr std::string_view kTypeName = "PopInfo";
@@ -19,9 +23,9 @@ class PopInfo : public UIWindow {
 
  private:
   Task<> Pass();
-  double FreeRestingHeight() const;
+  QRectF FindRestingPlace();
 
-  std::optional<double> restingHeight_;
+  std::optional<QRectF> restingRect_;
 };
 
 }  // namespace kalvor

@@ -20,7 +20,7 @@ Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
   if (request.skill) ShapeUI::Of(Part("shape")).SetBlockShape(*request.skill);
   for (int i = 0; i < std::ssize(request.buttons); ++i) {
     const SceneObject answer = Part("answers").Add().SetText(request.buttons[i]).Set("first", i == 0);
-    UIExtension::BindButton(answer["button"], [this, i] { playerSelect_ = playerSelect_.value_or(i); }, false);
+    UIExtension::BindAnswer(answer["button"], [this, i] { playerSelect_ = playerSelect_.value_or(i); }, false);
   }
   co_await WaitUntil([this] { return playerSelect_.has_value(); });
   Close();
@@ -32,7 +32,7 @@ Task<> SelectPanel::ShowDialog(std::string roleName, std::string content) {
   Part("nameFrame").SetActive(!roleName.empty());
   Part("nameText").SetText(roleName);
   Part("line").SetText(content);
-  co_await UIExtension::WaitForClick(Part("cover"), false);
+  co_await UIExtension::WaitForAnswer(Part("cover"), false);
   Close();
 }
 

@@ -10,7 +10,7 @@ Task<> PropertyCheckPanel::ShowCheck(std::shared_ptr<PropertyCheck> check) {
   Object().Set("title", check->PropertyText()).Set("diceCount", check->DiceCount());
   Part("currentValue").SetText(check->CurrentValueText());
   Part("targetValue").SetText(check->TargetValueText());
-  co_await WhileAlive(UIExtension::WaitForClick(Part("check")));
+  co_await WhileAlive(UIExtension::WaitForAnswer(Part("check")));
 
   Object().Set("rolled", true);
   check->Roll();

@@ -22,10 +22,11 @@ void BindCard(const SceneObject& view, const cfg::MapCard& card, std::function<v
 
 }  // namespace
 
-Task<std::vector<const cfg::MapCard*>> DeckBuildingPanel::WaitSelectCards() {
-  UIExtension::BindButton(Part("back"), [this] { choice_.SetResult({}); });
+Task<SetupAnswer<cfg::MapCard>> DeckBuildingPanel::WaitSelectCards(SetupDraft<cfg::MapCard> draft) {
+  setup_.emplace(draft);
+  UIExtension::BindButton(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Cards()}); });
   UIExtension::BindButton(Part("confirm"), [this] {
-    if (const auto deck = setup_.Confirm()) choice_.SetResult(*deck);
+    if (const auto deck = setup_->Confirm()) choice_.SetResult({.goesOn = true, .chosen = *deck});
   });
   for (const cfg::MapCard* card : DeckSetup::Offered()) AddOffer(*card);
   Refresh();
@@ -38,27 +39,27 @@ void DeckBuildingPanel::AddOffer(const cfg::MapCard& card) {
   offer["description"].SetText(card.Desc);
   offer["limit"].SetText(Format("上限:{0}", card.MaxCount));
   BindCard(offer, card, [this, &card] {
-    if (setup_.Add(card)) Refresh();
+    if (setup_->Add(card)) Refresh();
   });
   offers_.emplace_back(&card, offer);
 }
 
 void DeckBuildingPanel::Refresh() {
-  Part("limits").SetText(setup_.LimitText());
-  const std::vector<DeckSetup::Entry> entries = setup_.Entries();
+  Part("limits").SetText(setup_->LimitText());
+  const std::vector<DeckSetup::Entry> entries = setup_->Entries();
   const SceneObject deck = Part("deck");
   deck.ClearChildren();
   for (const auto& [card, count] : entries) {
     const SceneObject entry = deck.Add();
     entry["name"].SetText(Format("{0}x{1}", card->ShowName, count));
     BindCard(entry, *card, [this, card] {
-      setup_.Remove(*card);
+      setup_->Remove(*card);
       Refresh();
     });
   }
   for (const auto& [card, offer] : offers_) {
     const auto entry = std::ranges::find(entries, card, &DeckSetup::Entry::card);
-    offer.Set("copies", entry == entries.end() ? 0 : entry->count).Set("addable", setup_.CanAddCard(*card));
+    offer.Set("copies", entry == entries.end() ? 0 : entry->count).Set("addable", setup_->CanAddCard(*card));
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/ui_window.hpp"
 #include "rules/setup/deck_setup.hpp"
+#include "rules/setup/run_setup.hpp"
 
 namespace kalvor {
 
@@ -10,16 +13,15 @@ class DeckBuildingPanel : public UIWindow {
  public:
   static constexpr std::string_view kTypeName = "DeckBuildingPanel";
 
-  // Empty when the player goes back.
-  Task<std::vector<const cfg::MapCard*>> WaitSelectCards();
+  Task<SetupAnswer<cfg::MapCard>> WaitSelectCards(SetupDraft<cfg::MapCard> draft);
 
  private:
   void AddOffer(const cfg::MapCard& card);
   void Refresh();
 
-  DeckSetup setup_;
+  std::optional<DeckSetup> setup_;
   std::vector<std::pair<const cfg::MapCard*, SceneObject>> offers_;
-  CompletionSource<std::vector<const cfg::MapCard*>> choice_;
+  CompletionSource<SetupAnswer<cfg::MapCard>> choice_;
 };
 
 }  // namespace kalvor

@@ -23,11 +23,12 @@ void ListSkills(const SceneObject& shelf, const std::vector<const cfg::Skill*>& 
 
 }  // namespace
 
-Task<std::vector<const cfg::SkillBag*>> PickSkillCardBagPanel::WaitSelectSkillCards(std::string roleKey) {
-  setup_.emplace(std::move(roleKey));
-  BindButton(Part("back"), [this] { choice_.SetResult({}); });
+Task<SetupAnswer<cfg::SkillBag>> PickSkillCardBagPanel::WaitSelectSkillCards(std::string roleKey,
+                                                                             SetupDraft<cfg::SkillBag> draft) {
+  setup_.emplace(std::move(roleKey), draft);
+  BindButton(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Enabled()}); });
   BindButton(Part("confirm"), [this] {
-    if (const auto bags = setup_->Confirm()) choice_.SetResult(*bags);
+    if (const auto bags = setup_->Confirm()) choice_.SetResult({.goesOn = true, .chosen = *bags});
   });
   BindButton(Part("operation"), [this] {
     setup_->Operate(*displayed_);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/ui_window.hpp"
+#include "rules/setup/run_setup.hpp"
 #include "rules/setup/skill_bag_setup.hpp"
 
 namespace kalvor {
@@ -12,8 +13,7 @@ class PickSkillCardBagPanel : public UIWindow {
  public:
   static constexpr std::string_view kTypeName = "PickSkillCardBagPanel";
 
-  // Empty when the player goes back.
-  Task<std::vector<const cfg::SkillBag*>> WaitSelectSkillCards(std::string roleKey);
+  Task<SetupAnswer<cfg::SkillBag>> WaitSelectSkillCards(std::string roleKey, SetupDraft<cfg::SkillBag> draft);
 
  private:
   void Display(const cfg::SkillBag& bag);
@@ -22,7 +22,7 @@ class PickSkillCardBagPanel : public UIWindow {
 
   std::optional<SkillBagSetup> setup_;
   const cfg::SkillBag* displayed_ = nullptr;
-  CompletionSource<std::vector<const cfg::SkillBag*>> choice_;
+  CompletionSource<SetupAnswer<cfg::SkillBag>> choice_;
 };
 
 }  // namespace kalvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/ui_window.hpp"
 #include "rules/setup/hero_setup.hpp"
 
@@ -10,7 +12,7 @@ class PreparePanel : public UIWindow {
  public:
   static constexpr std::string_view kTypeName = "PreparePanel";
 
-  Task<HeroChoice> WaitSelectRole();
+  Task<HeroChoice> WaitSelectRole(std::optional<HeroChoice> draft);
 
  private:
   void AddHero(const cfg::SelectRole& hero);
@@ -20,7 +22,7 @@ class PreparePanel : public UIWindow {
   void DrawTalents();
   void DrawInheritItems();
 
-  HeroSetup setup_;
+  std::optional<HeroSetup> setup_;
   CompletionSource<HeroChoice> choice_;
 };
 

@@ -7,14 +7,17 @@
 
 namespace kalvor {
 
-Task<HeroChoice> SetupWindows::WaitSelectRole() { return ShowWindowFor(&PreparePanel::WaitSelectRole); }
-
-Task<std::vector<const cfg::SkillBag*>> SetupWindows::WaitSelectSkillCards(std::string roleKey) {
-  return ShowWindowFor(&PickSkillCardBagPanel::WaitSelectSkillCards, std::move(roleKey));
+Task<HeroChoice> SetupWindows::WaitSelectRole(std::optional<HeroChoice> draft) {
+  return ShowWindowFor(&PreparePanel::WaitSelectRole, std::move(draft));
 }
 
-Task<std::vector<const cfg::MapCard*>> SetupWindows::WaitSelectCards() {
-  return ShowWindowFor(&DeckBuildingPanel::WaitSelectCards);
+Task<SetupAnswer<cfg::SkillBag>> SetupWindows::WaitSelectSkillCards(std::string roleKey,
+                                                                    SetupDraft<cfg::SkillBag> draft) {
+  return ShowWindowFor(&PickSkillCardBagPanel::WaitSelectSkillCards, std::move(roleKey), std::move(draft));
+}
+
+Task<SetupAnswer<cfg::MapCard>> SetupWindows::WaitSelectCards(SetupDraft<cfg::MapCard> draft) {
+  return ShowWindowFor(&DeckBuildingPanel::WaitSelectCards, std::move(draft));
 }
 
 }  // namespace kalvor

@@ -14,6 +14,7 @@ Task<> ShopPanel::ShowShop(std::shared_ptr<ShopVisit> visit) {
   visit_ = std::move(visit);
   Object().Set("title", visit_->Name()).Set("currency", visit_->Currency()).Set("refreshFee", ShopVisit::kRefreshFee);
   Part("switch").SetActive(visit_->CanSwitch());
+  Part("buy").SetText(visit_->BuyText());
   Part("refresh").SetActive(visit_->CanRefresh());
   BindTrading();
   UIExtension::BindButton(Part("dantian"), [this] { RunAsync([this] { return ArrangeBoard(); }); });

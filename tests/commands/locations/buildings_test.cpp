@@ -36,17 +36,24 @@ TEST_F(BuildingTest, TheSectRewardsOnlyAWonTrial) {
 
 TEST_F(BuildingTest, SharesAddUpWhileTheMoneyLasts) {
   tables.Row<cfg::MapBuff>("客栈入股").Talenttriggers = {{"防御", "5"}};
+  tables.Row<cfg::MapBuff>("酒楼入股");
   StartRun();
   hero->SetMoney(400);
   Visit("客栈交互", {"入股", "3回合"});
   EXPECT_TRUE(Visit("客栈交互", {"入股", "离开"}));
   EXPECT_TRUE(Visit("客栈交互", {"入股", "5回合"}));
-  EXPECT_EQ(dialogs.Last().text, "你入股了酒楼5回合，花费了250金钱");
+  EXPECT_THAT(dialogs.shown.at(dialogs.shown.size() - 2).buttons,
+              ElementsAre("入股3回合(金钱：150)", "入股5回合(金钱：250)", "入股7回合(金钱：350)",
+                          "入股9回合(金钱：450)", "离开"));
+  EXPECT_EQ(dialogs.Last().text, "你入股了客栈5回合，花费了250金钱");
   EXPECT_EQ(hero->GetMapBuffRound("客栈入股"), 8);
   EXPECT_TRUE(hero->HasTrigger("防御"));
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_FALSE(Visit("酒楼交互", {"入股", "3回合"}));
   EXPECT_EQ(hero->GetMapBuffRound("酒楼入股"), 0);
+  hero->SetMoney(150);
+  EXPECT_TRUE(Visit("酒楼交互", {"入股", "3回合"}));
+  EXPECT_EQ(dialogs.Last().text, "你入股了酒楼3回合，花费了150金钱");
 }
 
 TEST_F(BuildingTest, TheArenaCarriesHealthThroughFiveBouts) {
@@ -70,6 +77,27 @@ TEST_F(BuildingTest, TheArenaCarriesHealthThroughFiveBouts) {
   Visit("擂台交互", {"比武", 0});
   EXPECT_THAT(healths, ElementsAre(7, 7, 7, 7, 7));
   EXPECT_EQ(windows.Count(Kind::Bonus), 1);
+}
+
+TEST_F(BuildingTest, TheArenaCarriesNoMoreHealthThanTheMapAllows) {
+  AddBattle("擂台比武");
+  AddPrize("彩头", "道具");
+  tables.Add(cfg::MapBuff{
+      .Key = "客栈入股", .ExecuteTiming = {MapBuffExecuteTime::Battle}, .Talenttriggers = {{"最大生命值加成", "100"}}});
+  StartRun();
+  hero->AddMapBuff("客栈入股", 1);
+  hero->InitTriggers();
+  ASSERT_EQ(hero->Health, 250);
+
+  // The share runs out after the first bout, and the maximum falls back to 150 with it.
+  std::vector<int> healths;
+  windows.beforeBattle = [&](BattlePreparation&) {
+    healths.push_back(hero->Health);
+    if (healths.size() == 3) windows.winner = Side::Enemy;
+  };
+  Visit("擂台交互", {"比武", 0});
+  EXPECT_THAT(healths, ElementsAre(250, 150, 150));
+  EXPECT_EQ(hero->Health, 150) << "a lost bout leaves what was carried into it";
 }
 
 TEST_F(BuildingTest, SparringSlowsTheNextMove) {
@@ -140,6 +168,8 @@ TEST_F(BuildingTest, TheHallTakesMoneyOrTime) {
   CellAt(1).Level = 1;
   hero->SetMoney(120);
   for (const char* option : {"少量", "大量", "少量", "时间"}) Visit("初始点交互", {option});
+  EXPECT_THAT(dialogs.shown.front().buttons,
+              ElementsAre("少量金钱奖励（20金钱）", "大量金钱奖励（100金钱）", "消耗时间奖励(下回合骰子点数-2）"));
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_EQ(windows.Count(Kind::Bonus), 3);
   Throw({6});

@@ -58,9 +58,9 @@ TEST_F(ChainTest, IgnoringTheSwordRaisesTheLeadingAttribute) {
   tables.Role(kHero).BaseBili = tables.Role(kHero).BaseWuxing = 50;
   StartRun();
   Meet("宝剑之谜2事件", {"无视"});
-  EXPECT_TRUE(dialogs.Saw("Wuxing属性仍然增加了16点（当前值：66）"));
+  EXPECT_TRUE(dialogs.Saw("悟性属性仍然增加了16点（当前值：66）"));
   Meet("宝剑之谜1事件", {"无视"});
-  EXPECT_EQ(dialogs.Last().text, "你的Wuxing属性增加了13点。");
+  EXPECT_EQ(dialogs.Last().text, "你的悟性属性增加了13点。");
 }
 
 TEST_F(ChainTest, TheApprenticeReturnsWhatHeWasTaughtOnce) {

@@ -38,6 +38,15 @@ TEST_F(EncounterTest, OutsideAMeetingNobodyIsRemoved) {
   EXPECT_FALSE(view.Saw("DestroyMonster"));
 }
 
+TEST_F(EncounterTest, AGatekeeperStaysThroughAnEncounter) {
+  tables.Gatekeeper("关主");
+  StartRun();
+  const MapPlayerPtr gatekeeper = AddEnemy(1, "关主");
+  dialogs.otherwise = [](const ScriptedDialogs::Shown& menu) { return CountOf(menu.buttons) - 1; };
+  EXPECT_TRUE(ExecuteMeeting(gatekeeper, "传功的逍遥子事件"));
+  EXPECT_TRUE(Runtime().HasPlayer(gatekeeper));
+}
+
 TEST_F(EncounterTest, TheOldLadyRewardsEachDish) {
   StartRun();
   Hold({"回血卡", "战斗卡", "高级回血卡", "究极回血卡", "回血卡"});
@@ -47,7 +56,7 @@ TEST_F(EncounterTest, TheOldLadyRewardsEachDish) {
   EXPECT_EQ(hero->GetTriggerSumInt("根骨成长加成"), 2);
 
   Meet("健忘的老妪事件", {"小笼包"});
-  EXPECT_TRUE(dialogs.Saw("Wuxing增加了3点")) << "it wins a tie";
+  EXPECT_TRUE(dialogs.Saw("悟性增加了3点")) << "it wins a tie";
   Meet("健忘的老妪事件", {"把子肉"});
   EXPECT_TRUE(dialogs.Saw("经验\n获得了战斗卡，回血卡"));
   ASSERT_EQ(hero->HandCards.size(), 4u);
@@ -147,10 +156,10 @@ TEST_F(EncounterTest, AMastersPerformanceAlwaysScoresSixty) {
   role.BaseGengu = 3;
   StartRun();
   EXPECT_TRUE(Meet("街头卖艺事件", {"碎大石"}));
-  EXPECT_TRUE(dialogs.Saw("最高属性为Shenfa：130"));
+  EXPECT_TRUE(dialogs.Saw("最高属性为身法：130"));
   EXPECT_TRUE(dialogs.Saw(Format("失去{0}点生命值，获得600金钱", hero->MaxHealth() * 6 / 10)));
   Meet("街头卖艺事件", {"跳火圈"});
-  EXPECT_TRUE(dialogs.Saw("Shenfa提高3点\nGengu降低3点"));
+  EXPECT_TRUE(dialogs.Saw("身法提高3点\n根骨降低3点"));
   EXPECT_EQ(Attribute(Gengu), 0);
   Meet("街头卖艺事件", {"诗词"});
   EXPECT_TRUE(dialogs.Saw("获得480点经验值"));

@@ -33,7 +33,7 @@ TEST_F(RoadTest, TheStreetOffersPastimesUnlessAStoryComesUp) {
   };
   EXPECT_EQ(walk({"零工"}), "陆青禾获得了30金钱");
   EXPECT_EQ(walk({"见闻"}), "陆青禾获得了37经验");
-  EXPECT_EQ(walk({"锻炼"}), "陆青禾的Shenfa属性增加了1点");
+  EXPECT_EQ(walk({"锻炼"}), "陆青禾的身法属性增加了1点");
   EXPECT_EQ(Attribute(RoleProperty::Shenfa), 11);
 
   dialogs.shown.clear();
@@ -41,6 +41,28 @@ TEST_F(RoadTest, TheStreetOffersPastimesUnlessAStoryComesUp) {
   Execute("道路经过");
   EXPECT_THAT(dialogs.shown, IsEmpty());
   EXPECT_EQ(calls.back(), "触发事件(随机选择剧情合集)");
+}
+
+TEST_F(RoadTest, MenusAskTheHeroOfTheRunByName) {
+  LocationAt(1).Type = LocationType::Sect;
+  StartRun();
+  Intercept("触发事件");
+  StandAt(1);
+  hero->PlayerName = "石小满";
+  const struct {
+    const char* command;
+    Args args;
+    const char* title;
+  } menus[] = {
+      {"江州门交互", {}, "这里是江州的大门，往来的人群络绎不绝。石小满需要做什么呢？"},
+      {"道路经过", {}, "这里是江州的街道，行人匆匆。石小满需要做什么呢？"},
+      {"门派交互", {"少林", "闯阵", "少林"}, "这里是少林，石小满需要做什么呢？"},
+  };
+  for (const auto& [command, args, title] : menus) {
+    ToolsShared::Generator().Force({0.9, 0.9});
+    Visit(command, {2}, args);
+    EXPECT_TRUE(dialogs.Saw(title)) << command;
+  }
 }
 
 TEST_F(RoadTest, AFailedErrandPaysAThird) {
@@ -138,6 +160,16 @@ TEST_F(RoadTest, GeneratedEnemiesFollowDifficultyAndPlacement) {
   EXPECT_EQ(Runtime().GetPlayers().size(), crowd);
   Execute("生成地图敌人", {kEnemy, "1", "player"});
   EXPECT_EQ(Newest()->CurrentLocation, hero->CurrentLocation);
+}
+
+TEST_F(RoadTest, AMusteringStreetDrawsEnemiesButNoGatekeeper) {
+  tables.Gatekeeper("关主");
+  StartRun();
+  CellAt(5).AddTrigger({.Key = "群雄集结", .Triggers = {{"敌人优先出现", "1"}}});
+  Execute("生成地图敌人", {"关主", "1", "player_distance", "0", "2"});
+  EXPECT_EQ(Newest()->CurrentLocation, CellAt(2).Position);
+  Execute("生成地图敌人", {kEnemy, "1", "player_distance", "0", "2"});
+  EXPECT_EQ(Newest()->CurrentLocation, CellAt(5).Position);
 }
 
 TEST_F(RoadTest, AnEventSetPlaysEachEntryOnceForcedOnesFirst) {

@@ -13,6 +13,7 @@
 
 #include "app/wiring.hpp"
 #include "engine/core/text_assets.hpp"
+#include "engine/scene/pointer_area.hpp"
 #include "engine/scene/rich_text.hpp"
 #include "engine/scene/stage.hpp"
 #include "support/screen/layout_faults.hpp"
@@ -186,6 +187,25 @@ std::vector<std::string> Screen::Texts() {
   return texts;
 }
 
+std::vector<std::string> Screen::ControlsUnderNotices() {
+  StepFrames(0);
+  std::vector<QRectF> notices;
+  for (const SceneObject& window : UIManager::Root().Children())
+    if (window.Name() == "PopInfo") notices.push_back(window["plate"].CanvasRect());
+  std::vector<SceneObject> parts;
+  for (const SceneObject& window : UIManager::Root().Children())
+    if (window.Name() != "PopInfo") CollectVisible(*window.Item(), parts);
+  std::vector<std::string> covered;
+  for (const SceneObject& object : parts) {
+    if (!qobject_cast<PointerArea*>(object.Item())) continue;
+    const QRectF rect = object.CanvasRect();
+    if (rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height()) continue;
+    for (const QRectF& notice : notices)
+      if (notice.intersects(rect)) covered.push_back(object.Name());
+  }
+  return covered;
+}
+
 QPointF Screen::Resolve(const Target& target) {
   StepFrames(0);
   if (target.point) return *target.point;
@@ -221,6 +241,15 @@ void Screen::Release(Qt::MouseButton button) {
 void Screen::Click(const Target& target, Qt::MouseButton button) {
   Press(target, button);
   Release(button);
+}
+
+void Screen::DoubleClick(const Target& target) {
+  constexpr int kApartMs = 100;
+  Click(target);
+  Step(kApartMs / 1000.0);
+  // QTest keeps its clicks a double click's time apart; this one follows sooner.
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - kApartMs;
+  Click(state_->mouse);
 }
 
 void Screen::Drag(const Target& from, const Target& to) {

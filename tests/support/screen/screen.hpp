@@ -54,6 +54,8 @@ class Screen {
   bool Shows(std::string_view path);
   bool ShowsText(std::string_view part);
   std::vector<std::string> Texts();
+  // The controls and panels that a notice on screen covers, by their names.
+  std::vector<std::string> ControlsUnderNotices();
 
   void Click(const Target& target, Qt::MouseButton button = Qt::LeftButton);
   void ClickText(std::string_view text) { Click(FindText(text)); }
@@ -61,6 +63,8 @@ class Screen {
   void Press(const Target& target, Qt::MouseButton button = Qt::LeftButton);
   void Release(Qt::MouseButton button = Qt::LeftButton);
   void Drag(const Target& from, const Target& to);
+  // Two clicks as quick as a double click, with a tenth of a second of the game between them.
+  void DoubleClick(const Target& target);
   void Wheel(const Target& target, int notches);
 
   void Tap(const Target& target);

@@ -78,6 +78,7 @@ TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   const auto battle = DebugBattlePanel::LatestBattle();
   StepUntil([&] { return battle->CurrentPhase() == BattleLoop::BattlePhase::FinishBattle; }, 300);
   EXPECT_TRUE(ShowsText("死亡"));
+  EXPECT_TRUE(ShowsText("受到伤害:-"));
 }
 
 TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {

@@ -18,6 +18,20 @@ class SkillBoardTest : public BoardScreenTest {
   std::string Preview(int row, int column) { return Cell(row, column).Get("preview").toString().toStdString(); }
   // Where a finger holds a shape over that cell.
   QPointF Beneath(int row, int column) { return Cell(row, column).CanvasRect().center() + QPointF(-100, 100); }
+  // Where the cells of the shape in hand are drawn, and where those of the preview beneath are.
+  std::vector<QPoint> CarriedCells() {
+    std::vector<QPoint> centres;
+    for (const SceneObject& cell : Find("piece").Children()) centres.push_back(cell.CanvasRect().center().toPoint());
+    std::ranges::sort(centres, {}, [](QPoint p) { return std::pair(p.x(), p.y()); });
+    return centres;
+  }
+  std::vector<QPoint> PreviewedCells() {
+    std::vector<QPoint> centres;
+    for (const SceneObject& cell : Find("board").Children())
+      if (cell.Get("preview").toString() != "") centres.push_back(cell.CanvasRect().center().toPoint());
+    std::ranges::sort(centres, {}, [](QPoint p) { return std::pair(p.x(), p.y()); });
+    return centres;
+  }
 };
 
 TEST_F(SkillBoardTest, TheMouseCarriesTurnsPreviewsAndDropsASkill) {
@@ -81,6 +95,28 @@ TEST_F(SkillBoardTest, ASkillIsLiftedAsItLayAndTurnsAboutTheCellThatIsHeld) {
   EXPECT_EQ(CellsOf(snake), "");
 }
 
+TEST_F(SkillBoardTest, TheCellTakenOnACardStaysUnderThePointerAndLandsWhereItIsDrawn) {
+  const auto snake = Give("青蛇掌");  // 木,0 over 木,木
+  OpenSheet();
+  Press(Card(0)["shape"]["Cell1_0"]);
+  MoveMouse(Cell(3, 2));
+  Step(0.2);
+  EXPECT_EQ(Preview(3, 2), "fits") << "the top cell was taken";
+  EXPECT_EQ(Preview(2, 3), "fits");
+  EXPECT_EQ(CarriedCells(), PreviewedCells());
+  Screenshot("PlayerPanel-carried");
+
+  KeyDown(Qt::Key_T);
+  KeyUp(Qt::Key_T);
+  MoveMouse(Cell(2, 2));
+  Step(0.2);
+  EXPECT_EQ(Preview(2, 2), "fits") << "the cell held turns in place";
+  EXPECT_EQ(Preview(3, 3), "fits");
+  EXPECT_EQ(CarriedCells(), PreviewedCells());
+  Release();
+  EXPECT_EQ(CellsOf(snake), "2,2 2,3 3,3");
+}
+
 TEST_F(SkillBoardTest, AFingerCarriesASkillAboveItselfAndASecondTurnsIt) {
   const auto blade = Give("单刀斩法");
   OpenSheet();
@@ -137,6 +173,26 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   EXPECT_THAT(hero->Skills, ElementsAre(copy));
 }
 
+TEST_F(SkillBoardTest, AMergedSkillTakesThePlaceOfTheCopyOnTheBoard) {
+  const auto laid = Give("青蛇掌");
+  SkillBoardEditor(hero).Place({{2, 2}, laid, laid->Shape().Rotate(1), 1});
+  const auto palm = Equip("迅掌");
+  const std::string cells = CellsOf(laid);
+  Give("青蛇掌");
+  Give("青蛇掌");
+  OpenSheet();
+  StepFrames();
+  ClickText("确认");
+  ASSERT_EQ(hero->EquippedSkills.size(), 2u);
+  const auto merged = hero->EquippedSkills.front();
+  EXPECT_EQ(merged->Star, 2);
+  EXPECT_EQ(CellsOf(merged), cells) << "turned as the copy was";
+  EXPECT_EQ(hero->EquippedSkills.back(), palm);
+  EXPECT_THAT(hero->Skills, IsEmpty());
+  EXPECT_EQ(Cell(2, 2).Text(), "木");
+  Screenshot("PlayerPanel-merged");
+}
+
 TEST_F(SkillBoardTest, TheCastingOrderIsRearrangedAndTheBoardCleared) {
   const auto blade = Equip("单刀斩法");
   const auto dog = Equip("小狗跟随");
@@ -179,7 +235,8 @@ TEST_F(SkillBoardTest, CellsAreOpenedNextToTheBoardOnly) {
   TouchDrag(Card(0), Beneath(2, 5));
   StepFrames();
   EXPECT_TRUE(ShowsText("扩展心法成功！"));
-  ClickText("取消");
+  EXPECT_FALSE(ShowsText("取消"));
+  ClickText("确认");
   EXPECT_FALSE(expansion.IsPending());
   EXPECT_FALSE(IsOpen<ExpandXinfaPanel>());
   EXPECT_TRUE(hero->Dantian.IsBlockEmpty(2, 5));
@@ -197,6 +254,38 @@ TEST_F(SkillBoardTest, ExpansionsGrantedTogetherAreAllPlaced) {
   }
   EXPECT_EQ(hero->Dantian.ExpandedBlocksPos.size(), 2u);
   EXPECT_FALSE(first.IsPending() || first.IsCancelled() || second.IsPending());
+}
+
+TEST_F(SkillBoardTest, LockedCellsLookBlankUntilAPreviewOverTheBoardIsCleared) {
+  const Task<> expansion = GameWindows::ExpandDantian(hero, 2);
+  StepFrames();
+  const auto picture = [this](int row, int column) { return Cell(row, column).Get("address").toString(); };
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/0.png"));
+  EXPECT_EQ(Cell(0, 1).Text(), "扩");
+
+  Press(Card(0));
+  MoveMouse(Cell(0, 1));
+  MoveMouse(Cell(0, 2));
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/7.png"));
+  EXPECT_THAT(picture(4, 4).toStdString(), testing::EndsWith("/7.png")) << "every cell was cleared";
+  Screenshot("ExpandXinfaPanel-previewed");
+  Release();
+  StepFrames();
+  EXPECT_TRUE(hero->Dantian.IsBlockEmpty(0, 2));
+  EXPECT_THAT(picture(0, 1).toStdString(), testing::EndsWith("/0.png")) << "the board was drawn anew";
+}
+
+TEST_F(SkillBoardTest, TheOpenSheetShowsCellsOpenedAboveIt) {
+  OpenSheet();
+  const Task<> expansion = GameWindows::ExpandDantian(hero, 1);
+  StepFrames();
+  Drag(Card(0), Cell(0, 1));
+  StepFrames();
+  ClickText("确认");
+  ASSERT_FALSE(expansion.IsPending());
+  EXPECT_TRUE(Shows("board/Cell0_1"));
+  EXPECT_EQ(Cell(0, 1).Text(), "");
+  Screenshot("PlayerPanel-expanded");
 }
 
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {

@@ -61,6 +61,20 @@ TEST_F(RolePanelsTest, TheFirstBattleIsIntroducedAndStartsOnlyWithASkillOnTheBoa
   EXPECT_FALSE(IsOpen<PlayerPanel>());
 }
 
+TEST_F(RolePanelsTest, AFoeWithoutSkillsIsSaidToHaveNone) {
+  GlobalSaveData::Instance().AddKeyValues("FirstBattle", 1);
+  Equip("迅掌");
+  const MapPlayerPtr enemy = MapPlayerFactory::CreateMapPlayer("土匪", {}, MapPlayer::Type::Other, 1);
+  Task<> start = GameWindows::WaitForClickStartBattle(hero, {enemy});
+  StepFrames();
+  Click("enemySkillInfoButton");
+  Screenshot("PlayerPanel-foe-without-skills");
+  EXPECT_TRUE(ShowsText(enemy->PlayerName + "没有任何招式。"));
+  ClickText("确认");
+  Click("startButton");
+  EXPECT_FALSE(start.IsPending());
+}
+
 TEST_F(RolePanelsTest, TheSheetExplainsTheRoleAndFollowsItsChanges) {
   bool closed = false;
   PlayerPanel& panel = OpenSheet();
@@ -129,9 +143,9 @@ TEST_F(RolePanelsTest, ThreeSecondStarsMergeIntoTheVariantChosen) {
   StepFrames(2);
   EXPECT_FALSE(IsOpen<SkillLevelUpPanel>());
   ASSERT_EQ(hero->GetAllSkills().size(), 1u);
-  EXPECT_EQ(hero->Skills.at(0)->Key, "单刀斩法2");
-  EXPECT_EQ(Card(0).Text(), hero->Skills[0]->GetShowName());
-  EXPECT_EQ(Cell(1, 1).Text(), "");
+  ASSERT_EQ(hero->EquippedSkills.size(), 1u) << "it lies where the copy lay";
+  EXPECT_EQ(hero->EquippedSkills[0]->Key, "单刀斩法2");
+  EXPECT_EQ(Cell(1, 1).Text(), "金");
 }
 
 TEST_F(RolePanelsTest, TheStatusWidgetShowsARoleOrAFighter) {

@@ -15,6 +15,8 @@ Item {
     property bool faint: false
     property string preview  // "", "fits" or "blocked"
     readonly property bool isLocked: address.endsWith("/7.png")
+    // Ink on the pale pictures: a cell still to be opened may wear the empty one.
+    readonly property bool isPale: isLocked || address.endsWith("/0.png")
 
     x: across * pitch
     y: down * pitch
@@ -35,7 +37,7 @@ Item {
         anchors.centerIn: parent
         visible: cell.pitch >= 32  // in a smaller cell the colour alone tells the element
         text: cell.preview === "blocked" ? "×" : cell.text
-        dark: !cell.isLocked
+        dark: !cell.isPale
         opacity: cell.isLocked ? 0.7 : 1
         font.pixelSize: Math.max(Theme.smallText, Math.round(cell.pitch / 2))
         style: cell.isLocked ? Text.Normal : Text.Raised

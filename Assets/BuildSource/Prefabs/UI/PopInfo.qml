@@ -3,11 +3,15 @@ import Kit
 
 WindowLayout {
     id: notice
-    property real rise: -1000  // above its resting place
+    // Where it rests, from its usual place high in the middle (the middle is where dialogs have their answers).
+    property real restX: 0
+    property real restY: 0
+    property real drift: 0  // how far it has yet to come, or has gone on
+    opacity: 0
 
     Plate {
-        // High up, as the middle is where dialogs have their answers.
-        anchors { centerIn: parent; verticalCenterOffset: -370 - notice.rise }
+        objectName: "plate"
+        anchors { centerIn: parent; horizontalCenterOffset: notice.restX; verticalCenterOffset: -370 + notice.restY + notice.drift }
         width: Math.max(420, text.width + 140)
         height: text.implicitHeight + 52
         cut: 22

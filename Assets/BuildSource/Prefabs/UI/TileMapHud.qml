@@ -56,6 +56,7 @@ WindowLayout {
         property string title
         property string text
         property bool byTouch
+        property bool refused
         x: Math.round((hud.width - width) / 2) + 85; y: hud.edge - 4
         width: 836; height: 112
 
@@ -65,7 +66,8 @@ WindowLayout {
             anchors.verticalCenter: parent.verticalCenter
             Label {
                 width: 620
-                markup: targeting.title + (targeting.byTouch ? "：点选一格，再点一次确认" : "：点击一格作为目标")
+                markup: targeting.title + (targeting.refused ? "：执行失败，按取消收起"
+                                         : targeting.byTouch ? "：点选一格，再点一次确认" : "：点击一格作为目标")
                 dark: true
                 color: "#EBC877"
             }

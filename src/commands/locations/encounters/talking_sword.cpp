@@ -1,6 +1,5 @@
 #include "commands/locations/encounters.hpp"
 #include "commands/locations/script.hpp"
-#include "config/enum_names.hpp"
 #include "config/records/skills.hpp"
 
 namespace kalvor::Locations {

@@ -15,7 +15,7 @@ Task<> Compete(MapPlayerPtr hero) {
   int curHealth = hero->Health;
   for (int bout = 0; bout < kBouts; ++bout) {
     const std::vector<MapPlayerPtr> rivals = BattleTeamLogic::GenerateBattleTeam("擂台比武", hero->Level);
-    hero->Health = curHealth;  // Takes back whatever the last settlement has healed.
+    SetHealth(hero, curHealth);  // Takes back whatever the last settlement has healed.
     const BattleResultInfo battle = co_await Game().StartBattleWithTeam(rivals, "");
     curHealth = battle.RestHp;
     if (!IsWon(battle)) {

@@ -8,7 +8,10 @@ namespace {
 Task<> OfferService(const MapPlayerPtr& hero, const std::string& name, ShopItems (*listWork)(const MapPlayerPtr&)) {
   LogChoice(*hero, name);
   ShopOffer offer = OfferOf(name, listWork(hero), hero);
-  offer.sellItems.clear();  // The smith buys nothing.
+  // The smith buys nothing: he works on the hero's own skills, at his own price.
+  offer.sellItems.clear();
+  offer.canSwitch = false;
+  offer.buyText = name;
   return GameWindows::ShowShop(std::move(offer));
 }
 

@@ -27,7 +27,9 @@ MapPlayerPtr MakeRole(const CommandArgs& args, int extraLevels) {
   const cfg::MapEnemy& record = ConfigTables::Tables().TbMapEnemy.Get(key);
   const LocationInstance* cell = ChooseCell(args);
   if (!cell) return nullptr;
-  cell = MapLocationLogic::GetMapEnemyGeneratePos(cell->Position, record.NeedBattle);
+  // A gatekeeper comes where he is sent, to meet the hero in the round that the map promises.
+  cell =
+      MapLocationLogic::GetMapEnemyGeneratePos(cell->Position, record.NeedBattle && !MapPlayer::IsGatekeeper(record));
   return MapPlayerFactory::CreateMapPlayer(record.Roledata, cell->Position, MapPlayer::Type::MapEnemy,
                                            SaturatingAdd(level, extraLevels), key);
 }

@@ -12,7 +12,7 @@ struct Share {
 };
 
 constexpr Share kShares[] = {
-    {3, "入股3回合(金钱：{0}"},
+    {3, "入股3回合(金钱：{0})"},
     {5, "入股5回合(金钱：{0})"},
     {7, "入股7回合(金钱：{0})"},
     {9, "入股9回合(金钱：{0})"},
@@ -37,7 +37,7 @@ Task<bool> OfferShares(MapPlayerPtr hero, std::string house) {
   hero->AddMapBuff(house + "入股", share.rounds);
   hero->InitTriggers();  // Or the share would run down without effect.
   AnnounceChange(hero);
-  co_await Say(Format("你入股了酒楼{0}回合，花费了{1}金钱", share.rounds, share.Price()));
+  co_await Say(Format("你入股了{0}{1}回合，花费了{2}金钱", house, share.rounds, share.Price()));
   co_return true;
 }
 

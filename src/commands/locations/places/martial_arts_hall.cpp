@@ -40,6 +40,7 @@ Task<bool> MartialArtsHallStayInteraction(CommandContext context) {
   }
 
   enum { kLittleMoney, kMuchMoney, kTime };
+  // The time option opens with a narrow bracket and closes with a wide one, as it always has.
   const int choice =
       co_await Ask(kWhatToDo, {"少量金钱奖励（20金钱）", "大量金钱奖励（100金钱）", "消耗时间奖励(下回合骰子点数-2）"});
   if (choice == kLittleMoney) co_await PayMoney(hero, 20, 3.8f);

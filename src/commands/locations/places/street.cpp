@@ -1,6 +1,5 @@
 #include "commands/locations/places.hpp"
 #include "commands/locations/script.hpp"
-#include "config/enum_names.hpp"
 
 namespace kalvor::Locations {
 namespace {
@@ -29,9 +28,10 @@ Task<> Exercise(MapPlayerPtr hero) {
 }
 
 // Gate and street share two options. Yields true when the player takes the place's own.
-Task<bool> OfferPastimes(MapPlayerPtr hero, std::string title, std::string ownOption) {
+Task<bool> OfferPastimes(MapPlayerPtr hero, std::string scene, std::string ownOption) {
   enum { kOwn, kLookAround, kExercise };
-  const int choice = co_await Ask(title, {ownOption, "见闻(获得一定经验值)", "锻炼(随机提高一项属性值)"});
+  const int choice =
+      co_await Ask(AskWhatToDo(*hero, scene), {ownOption, "见闻(获得一定经验值)", "锻炼(随机提高一项属性值)"});
   if (choice == kLookAround) {
     LogChoice(*hero, "见闻");
     co_await GainExp(hero, RollWage(1, 15, hero->GetExpBenefitRatio()));
@@ -77,8 +77,7 @@ Task<> PayErrand(MapPlayerPtr hero, Errand errand, bool succeeded) {
 Task<> CityGate(CommandContext context) {
   const MapPlayerPtr hero = context.SourcePlayer;
   co_await RoadEvent(context);
-  if (co_await OfferPastimes(hero, "这里是江州的大门，往来的人群络绎不绝。陆青禾需要做什么呢？",
-                             "探险(触发一项随机事件)")) {
+  if (co_await OfferPastimes(hero, "这里是江州的大门，往来的人群络绎不绝。", "探险(触发一项随机事件)")) {
     LogChoice(*hero, "探险");
     co_await RunEvent(context, "随机选择剧情合集");
   }
@@ -89,7 +88,7 @@ Task<> StreetWalk(CommandContext context) {
   co_await RoadEvent(context);
   if (ToolsShared::ProbabilityTest(0.25)) {
     co_await RunEvent(context, "随机选择剧情合集");
-  } else if (co_await OfferPastimes(hero, "这里是江州的街道，行人匆匆。陆青禾需要做什么呢？", "零工(获得一定金钱)")) {
+  } else if (co_await OfferPastimes(hero, "这里是江州的街道，行人匆匆。", "零工(获得一定金钱)")) {
     LogChoice(*hero, "零工");
     co_await GainMoney(hero, RollWage(1, 10, hero->GetMoneyBenefitRatio()));
   }

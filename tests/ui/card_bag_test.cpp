@@ -1,0 +1,60 @@
+#include "interpreter/command_manager.hpp"
+#include "support/screen/shipped_screen.hpp"
+
+namespace kalvor {
+namespace {
+
+class CardBagTest : public ShippedScreenTest {
+ protected:
+  Task<bool> OpenBag() {
+    Task<bool> open =
+        CommandManager::Instance().ExecuteCommand(CommandContext::Of(hero), Tables().TbEvent.Get("打开行囊").Commands);
+    StepFrames();
+    return open;
+  }
+
+  MapPlayerPtr hero = StartRun();
+};
+
+TEST_F(CardBagTest, TheBagOffersOnlyWhatTheHeroHoldsAndUsesWhatIsChosen) {
+  hero->CardList = {{"武侯真经中", 1}, {"老千", 2}};
+  const int money = hero->Money();
+  Task<bool> open = OpenBag();
+  Screenshot("SelectPanel-bag");
+  EXPECT_TRUE(ShowsText("武侯真经·中卷 x1"));
+  EXPECT_FALSE(ShowsText("上卷") || ShowsText("下卷") || ShowsText("雁翎"));
+  ClickText("灌铅骰子 x2");
+  StepFrames();
+  EXPECT_GT(hero->Money(), money) << "the card's own commands ran";
+  EXPECT_EQ(hero->GetCardCount("老千"), 1);
+  ClickText("确认");
+  EXPECT_TRUE(open.Result());
+
+  open = OpenBag();
+  ClickText("武侯真经·中卷 x1");
+  EXPECT_TRUE(ShowsText("获得技能武侯真经中"));
+  ClickText("确认");
+  open = OpenBag();
+  EXPECT_FALSE(ShowsText("武侯真经"));
+  ClickText("收起来");
+  EXPECT_TRUE(open.Result());
+}
+
+TEST_F(CardBagTest, AnEmptyBagSaysSoAndACardThatCannotBeUsedStays) {
+  Task<bool> open = OpenBag();
+  EXPECT_TRUE(ShowsText("行囊里没有能用的东西。"));
+  ClickText("确认");
+  EXPECT_TRUE(open.Result());
+
+  hero->CardList = {{"请神上身", 1}};  // no god stands near
+  open = OpenBag();
+  ClickText("请神香 x1");
+  EXPECT_TRUE(ShowsText("现在用不了请神香。"));
+  ClickText("确认");
+  EXPECT_EQ(hero->GetCardCount("请神上身"), 1);
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("无小神仙")));
+  log.Clear();
+}
+
+}  // namespace
+}  // namespace kalvor

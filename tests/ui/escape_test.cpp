@@ -1,0 +1,102 @@
+#include "rules/game_windows.hpp"
+#include "support/screen/shipped_screen.hpp"
+#include "ui/dialogs/hint_info.hpp"
+#include "ui/dialogs/select_panel.hpp"
+#include "ui/role/player_panel.hpp"
+#include "ui/setup/deck_building_panel.hpp"
+#include "ui/setup/setup_windows.hpp"
+#include "ui/ui_tools.hpp"
+
+namespace kalvor {
+namespace {
+
+class EscapeTest : public ShippedScreenTest {
+ public:
+  void Escape() {
+    KeyDown(Qt::Key_Escape);
+    KeyUp(Qt::Key_Escape);
+    StepFrames();
+  }
+
+  MapPlayerPtr hero = StartRun();
+  SetupWindows setup;
+};
+
+// Each row opens a window and tells whether it was answered as its way out answers it.
+struct Row {
+  const char* window;
+  std::function<std::function<bool()>(EscapeTest&)> open;
+};
+
+TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
+  const Row rows[] = {
+      {"a confirmation",
+       [](EscapeTest&) {
+         auto answer = std::make_shared<Task<bool>>(UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消"));
+         return [answer] { return answer->IsDone() && !answer->Result(); };
+       }},
+      {"a menu that can be left",
+       [](EscapeTest&) {
+         auto answer = std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"入股", "离开"}));
+         return [answer] { return answer->IsDone() && answer->Result() == 1; };
+       }},
+      {"the deck window",
+       [](EscapeTest& test) {
+         auto deck = std::make_shared<Task<SetupAnswer<cfg::MapCard>>>(test.setup.WaitSelectCards());
+         return [deck] { return deck->IsDone() && !deck->Result().goesOn; };
+       }},
+      {"a card to choose",
+       [](EscapeTest&) {
+         auto card = std::make_shared<Task<const cfg::MapCard*>>(
+             GameWindows::ShowMapCard("选择一张卡牌", {&Tables().TbMapCrad.DataList().front()}));
+         return [card] { return card->IsDone() && card->Result() == nullptr; };
+       }},
+      {"the character sheet",
+       [](EscapeTest& test) {
+         auto visit = std::make_shared<Task<>>(PlayerPanel::Visit(test.hero));
+         test.Step(0.5);
+         return [visit] { return visit->IsDone(); };
+       }},
+      {"a hint with a cover",
+       [](EscapeTest&) {
+         UITools::ShowHint("臂力", "影响攻击", true);
+         return [] { return !UIManager::Instance().GetWindow<HintInfo>(); };
+       }},
+  };
+  for (const Row& row : rows) {
+    const auto answered = row.open(*this);
+    StepFrames();
+    ASSERT_FALSE(answered()) << row.window;
+    Escape();
+    EXPECT_TRUE(answered()) << row.window;
+    Step(1.0);
+  }
+}
+
+TEST_F(EscapeTest, AWindowWithoutAWayOutKeepsItFromThoseBeneath) {
+  const Task<SetupAnswer<cfg::MapCard>> deck = setup.WaitSelectCards();
+  Task<bool> message = UITools::ShowMessageAsync("身法提高1点");
+  StepFrames();
+  Escape();
+  EXPECT_TRUE(message.IsPending());
+  EXPECT_TRUE(deck.IsPending());
+  ClickText("确认");
+
+  const Task<> bonus = GameWindows::SelectBonus({&Tables().TbBonusCollection.Get("钱袋")}, "选择奖励");
+  Step(0.6);
+  Escape();
+  EXPECT_TRUE(bonus.IsPending()) << "a bonus is taken before the window can be closed";
+  Click(Find("cards").Children().front()["choose"]);
+  Step(0.6);
+  Escape();
+  EXPECT_TRUE(bonus.IsDone()) << "once it is taken, the window can be closed";
+
+  UITools::PopInfo("获得了任务:走镖");
+  StepFrames();
+  Escape();
+  EXPECT_TRUE(deck.IsDone()) << "a notice takes no input";
+  Step(2.5);
+}
+
+}  // namespace
+}  // namespace kalvor
