@@ -294,6 +294,7 @@ TEST_F(CardCommandsTest, NoCardTakesAGatekeeperOffTheMap) {
   StartRun();
   const MapPlayerPtr gatekeeper = AddEnemy(4, "关主");
   AddEnemy(3);
+  const ExpectLoggedError refused{"使用融合失败，街道上没有足够的敌人可以融合"};
   EXPECT_FALSE(ExecuteAt(4, "使用融合"));
   EXPECT_EQ(dialogs.Last().text, "街道上没有足够的敌人可以融合（至少需要2个敌人）");
   AddEnemy(6);
