@@ -4,30 +4,18 @@
 #include "app/development_scenes.hpp"
 #include "app/start_game.hpp"
 #include "app/wiring.hpp"
-#include "config/config_error.hpp"
-#include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "engine/core/engine_core.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/process_state.hpp"
 #include "engine/core/scope_exit.hpp"
+#include "platform/error_window.hpp"
 #include "platform/game_window.hpp"
 #include "platform/platform_services.hpp"
 #include "ui/setup/setup_windows.hpp"
 
 namespace kalvor {
 namespace {
-
-// Damaged tables are reported before a window opens: without them there is no game to show.
-bool LoadTables() {
-  try {
-    ConfigTables::Init(false);
-    return true;
-  } catch (const ConfigError& error) {
-    LogUtils::LogError("配置表加载失败: {0}", error.what());
-    return false;
-  }
-}
 
 Task<> TurnSecondCopyAway() {
   co_await UITools::ShowMessageAsync("游戏已在另一个窗口中运行。", "退出");
@@ -41,7 +29,10 @@ int Play(int argc, char** argv, const DevelopmentScene* scene) {
   // Declared in the order of their need: the singletons go after the scene, which still calls them as it closes.
   const ScopeExit releaseSingletons(ResetProcessState);
   const PlatformServices services;
-  if (!LoadTables()) return EXIT_FAILURE;
+  if (const std::optional<std::string> reason = ReadTables()) {
+    if (HasDisplay()) ErrorWindow(*reason).RunUntilClosed();
+    return EXIT_FAILURE;
+  }
   GameWindow window;
 
   RegisterViews();

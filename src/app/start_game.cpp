@@ -3,6 +3,8 @@
 #include "app/main_procedure.hpp"
 #include "app/start_procedure.hpp"
 #include "commands/game_logic.hpp"
+#include "config/config_error.hpp"
+#include "config/tables.hpp"
 #include "engine/core/audio_manager.hpp"
 #include "engine/scene/procedure_component.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -17,6 +19,17 @@ void SetUpStartScene(const SceneObject& root) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadTables() {
+  try {
+    ConfigTables::Init(false);
+    return std::nullopt;
+  } catch (const ConfigError& error) {
+    std::string reason = Format("配置表加载失败: {0}", error.what());
+    LogUtils::LogError(reason);
+    return reason;
+  }
+}
 
 void StartGame(std::shared_ptr<ISetupWindows> setupWindows) {
   InstallGameLogic();

@@ -19,6 +19,7 @@ void SetHooks() {
     MapGameManager::Instance().RunTask([&] { return AddTalentLogic::PostProcessTalent(role, &talent); }).Forget();
   };
   hooks.GenerateSkillInstance = TriggerGenerateLogic::GenerateSkillInstance;
+  hooks.RoleLeft = EndTasksOf;
 }
 
 void RegisterCommands(CommandManager& commands) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/bounds.hpp"
+
 namespace kalvor::cfg {
 
 using TextList = std::vector<std::string>;
@@ -22,6 +24,7 @@ using TextList = std::vector<std::string>;
 struct FieldName {
   std::string_view name;
   std::string_view irregularKey = {};
+  Bounds bounds = {};  // of a number
 
   // The field's name with a small first letter, unless the record says otherwise.
   std::string JsonKey() const;
@@ -61,6 +64,11 @@ concept ConfigRecord = requires { T::kRecordName; };
   KALVOR_VISITED_BY(Field(::kalvor::cfg::FieldName{#Name, jsonKey}, self.Name))
 
 #define KALVOR_FIELD(Type, Name) KALVOR_FIELD_AS(Type, Name, "")
+
+// A number that the tables may not set outside `bounds` (bounds.hpp).
+#define KALVOR_FIELD_IN(Type, Name, bounds) \
+  Type Name{};                              \
+  KALVOR_VISITED_BY(Field(::kalvor::cfg::FieldName{#Name, "", bounds}, self.Name))
 
 // `Name_Ref`: the record that the field `Name` names by key, or null.
 #define KALVOR_REF(Target, Name)      \

@@ -39,21 +39,14 @@ T ReadList(const JsonNode& node) {
   return list;
 }
 
-// The rules count up to these fields, or add them up, and trust them to be small.
-inline void RequireModest(const std::string& key, int value) {
-  constexpr int kMost = 1000;
-  if (value >= -kMost && value <= kMost) return;
-  if (key == "cnt" || key == "targetCnt" || key == "rare" || key == "star" || key == "cost")
-    throw ConfigFormatError(Format("expected -{0} to {0}, found {1}", kMost, value));
-}
-
 template <class T>
-T ReadField(const JsonNode& object, const std::string& key) {
+T ReadField(const JsonNode& object, const FieldName& name) {
+  const std::string key = name.JsonKey();
   try {
     const auto member = object.find(key);
     if (member == object.end()) throw ConfigFormatError("missing");
     T value = Deserialize<T>(*member);
-    if constexpr (std::is_same_v<T, int>) RequireModest(key, value);
+    if constexpr (std::is_same_v<T, int>) RequireWithin(name.bounds, value);
     return value;
   } catch (ConfigError& error) {
     error.InField(key);
@@ -65,8 +58,9 @@ template <class T>
 T ReadRecord(const JsonNode& node) {
   RequireKind(node.is_object(), "an object", node);
   T record;
-  ForEachField(record,
-               [&]<class Field>(FieldName name, Field& field) { field = ReadField<Field>(node, name.JsonKey()); });
+  ForEachField(record, [&]<class Field>(FieldName name, Field& field) { field = ReadField<Field>(node, name); });
+  // Numbers written in its texts, which only the record knows how to read.
+  if constexpr (requires { record.CheckNumbers(); }) record.CheckNumbers();
   // A trigger parses its arguments when it is made.
   if constexpr (std::is_base_of_v<TriggerBase, T>) record = T(record.Key, record.Value);
   return record;

@@ -7,6 +7,7 @@
 #include "config/tables.hpp"
 #include "data/counters.hpp"
 #include "data/game_board.hpp"
+#include "data/hooks.hpp"
 #include "data/map_player_factory.hpp"
 #include "data/skill_pool.hpp"
 #include "engine/core/log.hpp"
@@ -111,6 +112,8 @@ void GameRuntimeData::AddPlayer(MapPlayerPtr player) {
 bool GameRuntimeData::RemovePlayer(MapPlayerPtr player) {
   if (!HasPlayer(player) || player->IsPlayer()) return false;
   Players.Remove(player->Id);
+  const auto& left = DataHooks::Instance().RoleLeft;
+  if (left && this == Current()) left(*player);
   return true;
 }
 

@@ -52,7 +52,7 @@ class GameRuntimeData {
   // Whether this very role is registered. Ids are used again, so an id alone cannot tell.
   bool HasPlayer(const MapPlayerPtr& player) const;
   void AddPlayer(MapPlayerPtr player);  // Gives it its id.
-  // Removes this very role, never the hero, and says whether it did.
+  // Removes this very role, never the hero, and says whether it did. What hung on it in the current run ends with it.
   bool RemovePlayer(MapPlayerPtr player);
 
   void AddTeamMate(MapPlayerPtr player) { TeamMates.push_back(std::move(player)); }

@@ -65,7 +65,9 @@ bool GlobalSaveData::TryLoad() {
   } catch (const SaveError& error) {
     // The game has to start all the same, and its first change would overwrite what is there.
     kLogger.Error(error.what());
-    Store(std::string(kSaveKey) + "_Damaged", saved);
+    const std::string aside = std::string(kSaveKey) + "_Damaged";
+    Store(aside, saved);
+    SaveStore::NoteSetAside(aside);
     return false;
   }
   ProcessSlot<CurrentProfile>::Get() = {.record = std::move(record), .loaded = true};

@@ -17,6 +17,10 @@ struct DataHooks {
   std::function<SkillInstancePtr(MapPlayerPtr role, const cfg::Skill* skill, int defaultTriggerCount, int triggerRate)>
       GenerateSkillInstance;
 
+  // Ends what hung on a role that has just left the run, such as a task that only it could finish. Unset, nothing
+  // does.
+  std::function<void(const MapPlayer& role)> RoleLeft;
+
   static DataHooks& Instance();
 };
 

@@ -36,19 +36,79 @@ bool HasSize(const std::vector<std::vector<T>>& grid, int outer, int inner) {
 
 void RequireNumberAt(const Trigger& trigger, int index) { trigger.GetParamInt(index); }
 
-// The table tells which arguments are numbers where a kind has only one, or can be drawn as an affix.
+// How the battle reads the arguments of the kinds that have several and are never drawn as affixes, a letter for
+// each: n a number, a an attribute, e an element of the board, b a buff, t any text.
+struct ArgumentKinds {
+  std::string_view kind;
+  std::string_view arguments;
+};
+constexpr ArgumentKinds kArgumentKinds[] = {
+    {"属性转换", "aa"},
+    {"属性转换百分比", "aan"},
+    {"回合结束提高属性", "an"},
+    {"战斗开始时获得状态", "bn"},
+    {"前几回合闪避率提高", "nn"},
+    {"属性格命中提升", "en"},
+    {"属性格闪避提升", "en"},
+    {"闪避后造成伤害提高", "nn"},
+    {"技能类型基础伤害值百分比加成", "nt"},
+    {"技能类型附加伤害值百分比加成", "nt"},
+    {"包含名字提高附加伤害", "ttan"},
+    {"属性格暴击提升", "en"},
+    {"属性格中毒伤害提升", "en"},
+    {"属性格燃烧伤害提升", "en"},
+    {"顺序多重释放概率单一", "nn"},
+    {"顺序多重释放概率", "nnn"},
+    {"技能命中后获得状态", "bn"},
+    {"技能附带状态", "nb"},
+    {"技能命中附带状态基于伤害", "tbn"},
+    {"单回合累计技能命中后属性加成", "nan"},
+    {"单回合累计技能命中后生命恢复加成", "nn"},
+    {"单回合累计技能命中后内力恢复加成", "nn"},
+    {"释放技能后获得状态", "bn"},
+    {"单回合累计释放技能后获得状态", "nbn"},
+    {"单回合累计技能后属性加成", "nan"},
+    {"单回合累计技能后生命恢复加成", "nn"},
+    {"单回合累计技能后内力恢复加成", "nn"},
+    {"前几回合最终伤害提高", "nn"},
+    {"状态等级提高最终伤害", "bnn"},
+    {"高内力时最终伤害百分比加成", "nn"},
+    {"属性格最终伤害值百分比加成", "tn"},
+};
+
+void RequireArgument(const Trigger& trigger, int index, char kind) {
+  const std::string& argument = trigger.GetParamString(index);
+  switch (kind) {
+    case 'n': RequireNumberAt(trigger, index); break;
+    case 'a': EnumExtensions::ConvertToRoleProperty(argument); break;
+    case 'e': BlockShape::ParseShapeTypeToEnum(argument); break;
+    case 'b': ConfigTables::Tables().TbBuff.Get(argument); break;
+    default: break;
+  }
+}
+
+// The ranges of an affix tell what its arguments are, and a kind of one argument takes a number. Of any other kind that
+// the list above lacks, only the number of its arguments is known.
+std::string ArgumentsOf(const cfg::RoleTrigger& kind) {
+  constexpr int kMostArguments = 16;
+  std::string arguments;
+  for (const cfg::TriggerAttrRange& range : kind.RandomRange) arguments += range.Type == "string" ? 't' : 'n';
+  if (!arguments.empty()) return arguments;
+  const auto* known = std::ranges::find(kArgumentKinds, kind.Key, &ArgumentKinds::kind);
+  if (known != std::end(kArgumentKinds)) return std::string(known->arguments);
+  if (kind.ParamLength == 1) return "n";
+  return std::string(std::clamp(kind.ParamLength, 0, kMostArguments), 't');
+}
+
+void CheckRoleTrigger(const Trigger& trigger) {
+  const cfg::RoleTrigger* kind = ConfigTables::Tables().TbRoleTrigger.GetOrDefault(trigger.Key);
+  if (!kind) return;
+  for (int index = 0; const char argument : ArgumentsOf(*kind)) RequireArgument(trigger, index++, argument);
+}
+
 void CheckTriggers(const TriggerMap& triggers) {
   for (const auto& [key, list] : triggers) {
-    const cfg::RoleTrigger* kind = ConfigTables::Tables().TbRoleTrigger.GetOrDefault(key);
-    if (!kind) continue;
-    for (const Trigger& trigger : list) {
-      if (kind->RandomRange.empty() && kind->ParamLength == 1) RequireNumberAt(trigger, 0);
-      for (int index = 0; const cfg::TriggerAttrRange& range : kind->RandomRange) {
-        trigger.GetParamString(index);
-        if (range.Type != "string") RequireNumberAt(trigger, index);
-        ++index;
-      }
-    }
+    for (const Trigger& trigger : list) CheckRoleTrigger(trigger);
   }
 }
 
@@ -93,7 +153,10 @@ void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
   RequireRange("Level", cell.Level, -kLargestCount);
   if (cell.God) tables.TbGods.Get(cell.God->Key);
   for (const LocationTriggerInstance& group : cell.TriggersMap) {
-    for (const Trigger& trigger : group.Triggers) RequireNumberAt(trigger, 0);
+    for (const Trigger& trigger : group.Triggers) {
+      RequireNumberAt(trigger, 0);
+      if (group.TriggerParseToEnemy) CheckRoleTrigger(trigger);  // It joins whoever is fought there.
+    }
   }
   std::vector<GridPos> links = cell.Neighbors;
   links.insert(links.end(), {cell.ClockwiseLocation, cell.PreviousLocation});

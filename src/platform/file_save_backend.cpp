@@ -74,7 +74,7 @@ FileSaveBackend::KnownFile& FileSaveBackend::Open(std::string_view file) {
   KnownFile& known = entry->second;
   if (isNew) {
     try {
-      known.objects = LoadNewestGood(file);
+      known.objects = LoadNewestGood(file, known.fromPrevious);
     } catch (const std::runtime_error& error) {
       known.refusal = Format("The save file is left untouched: {0}", error.what());
       kLogger.Error(known.refusal);
@@ -84,11 +84,17 @@ FileSaveBackend::KnownFile& FileSaveBackend::Open(std::string_view file) {
   return known;
 }
 
-std::optional<SaveObjects> FileSaveBackend::LoadNewestGood(std::string_view file) {
+std::optional<SaveObjects> FileSaveBackend::LoadNewestGood(std::string_view file, bool& fromPrevious) {
   if (auto current = LoadIfGood(file, PathOf(file))) return current;
   auto previous = LoadIfGood(file, PathOf(file, kPrevious));
   if (previous) kLogger.Warn("Using the previous save file, {0}", PathOf(file, kPrevious));
+  fromPrevious = previous.has_value();
   return previous;
+}
+
+bool FileSaveBackend::ReadsPreviousCopy(std::string_view file) {
+  const auto known = files_.find(file);
+  return known != files_.end() && known->second.fromPrevious;
 }
 
 std::optional<SaveObjects> FileSaveBackend::LoadIfGood(std::string_view file, const std::string& path) {
@@ -110,6 +116,7 @@ void FileSaveBackend::SetAside(std::string_view file, const std::string& path) {
     if (fs::exists(aside)) continue;
     disk_->Rename(path, aside);
     kLogger.Warn("The damaged file is kept as {0}", aside);
+    setAside_.push_back(fs::path(aside).filename().string());
     return;
   }
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/save_store.hpp"
 #include "platform/disk.hpp"
@@ -26,10 +28,13 @@ class FileSaveBackend : public ISaveBackend {
 
   const SaveObjects* Read(std::string_view file) override;
   void Write(std::string_view file, SaveObjects changes) override;
+  std::vector<std::string> TakeSetAside() override { return std::exchange(setAside_, {}); }
+  bool ReadsPreviousCopy(std::string_view file) override;
 
  private:
   struct KnownFile {
     std::optional<SaveObjects> objects;
+    bool fromPrevious = false;
     // Why the file cannot be used. It stands until the game restarts: the game has gone on without the file's content,
     // so a later write would replace that content with less.
     std::string refusal;
@@ -37,7 +42,7 @@ class FileSaveBackend : public ISaveBackend {
 
   void TakeOwnership();
   KnownFile& Open(std::string_view file);
-  std::optional<SaveObjects> LoadNewestGood(std::string_view file);
+  std::optional<SaveObjects> LoadNewestGood(std::string_view file, bool& fromPrevious);
   std::optional<SaveObjects> LoadIfGood(std::string_view file, const std::string& path);
   void SetAside(std::string_view file, const std::string& path);
   void Replace(std::string_view file, const std::string& text);
@@ -49,6 +54,7 @@ class FileSaveBackend : public ISaveBackend {
   std::string whyReadOnly_;
   bool ownedByAnotherCopy_ = false;
   std::map<std::string, KnownFile, std::less<>> files_;
+  std::vector<std::string> setAside_;
 };
 
 }  // namespace kalvor

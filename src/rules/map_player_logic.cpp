@@ -26,9 +26,11 @@ int ScaleGain(const MapPlayer& role, int value, std::string_view trigger, int ow
   return ToInt(static_cast<float>(percent) / 100 * static_cast<float>(value));
 }
 
+// A swift enemy walks no further in one turn than the tables may make any enemy walk.
 int MoveBound(const MapPlayer& enemy, const std::string& bound, int shenfaPerStep) {
-  if (bound == "身法") return std::max(1, enemy.GetFinalAttribute(RoleProperty::Shenfa) / shenfaPerStep);
-  return TryParseInt(bound).value_or(0);
+  const int steps = bound == "身法" ? std::max(1, enemy.GetFinalAttribute(RoleProperty::Shenfa) / shenfaPerStep)
+                                    : TryParseInt(bound).value_or(0);
+  return std::min(steps, cfg::kRepeats.most);
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ Task<> MapGameManager::TakeTurn(MapPlayerPtr enemy) {
   if (!run.HasPlayer(enemy)) co_return;
   if (!enemy->MapEnemyData()) throw std::logic_error(enemy->Key + " is on the map without a map-enemy record.");
 
-  ++enemy->MoveRounds;
-  ++enemy->TotalMoveRounds;
+  // A level-up threshold from the tables may start the count at the top of an int.
+  enemy->MoveRounds = SaturatingAdd(enemy->MoveRounds, 1);
+  enemy->TotalMoveRounds = SaturatingAdd(enemy->TotalMoveRounds, 1);
   const int steps = MapPlayerLogic::Move(enemy, run.CurrentRound);
   if (steps == 0) co_return;
   kLogger.Debug("怪物{0}移动了{1}步", enemy->PlayerName, steps);
@@ -87,8 +88,8 @@ Task<> MapGameManager::TakeTurn(MapPlayerPtr enemy) {
   for (int step = 1; step <= steps; ++step) {
     MoveToNextCell(*enemy);
     co_await MapGameUI().MovePlayer(enemy, 1);
-    ++enemy->MoveSteps;
-    ++enemy->TotalMoveSteps;
+    enemy->MoveSteps = SaturatingAdd(enemy->MoveSteps, 1);
+    enemy->TotalMoveSteps = SaturatingAdd(enemy->TotalMoveSteps, 1);
     const bool wouldMeet =
         Contains(battleType.BattleType, "经过") || (step == steps && Contains(battleType.BattleType, "停留"));
     if (wouldMeet && enemy->CurrentLocation == CurrentPlayer()->CurrentLocation)

@@ -120,7 +120,7 @@ Task<> MapGameManager::ApplyStepEffects(MapPlayerPtr hero) {
 }
 
 Task<> MapGameManager::FinishStep(MapPlayerPtr hero) {
-  ++hero->MoveSteps;
+  hero->MoveSteps = SaturatingAdd(hero->MoveSteps, 1);
   co_await Survive(CheckPlayerLevelUp());
   ExecuteGodTime(hero);
   co_await Survive(CheckPlayerLevelUp());

@@ -26,3 +26,9 @@ mkdir "$home/Assets"
 cp -r "$(dirname "$0")/../../Assets/OutputDatas" "$home/Assets"
 echo '[{}]' >"$home/Assets/OutputDatas/kalvor_tbrole.json"
 KALVOR_ASSETS=$home/Assets expect 1 "kalvor_tbrole.json, record"
+# Offscreen there is nobody to close a window: the reason goes to the standard error alone.
+errors=$(KALVOR_ASSETS=$home/Assets timeout 60 "$kalvor" 2>&1 >/dev/null)
+if [[ $errors != *"配置表加载失败: kalvor_tbrole.json, record 1, field key"* ]]; then
+  echo "kalvor with a broken table: expected the reason on the standard error, got: $errors"
+  exit 1
+fi

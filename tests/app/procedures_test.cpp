@@ -5,9 +5,11 @@
 #include "engine/core/json_fwd.hpp"
 #include "engine/core/save_store.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "platform/file_save_backend.hpp"
 #include "rules/setup/run_setup.hpp"
 #include "support/screen/screen.hpp"
 #include "support/small_game.hpp"
+#include "support/temporary_folder.hpp"
 #include "ui/title/start_panel.hpp"
 
 #include <nlohmann/json.hpp>
@@ -134,6 +136,49 @@ TEST_F(ProceduresTest, ADamagedSaveIsReportedOnTheTitle) {
   ClickText("确认");
   EXPECT_TRUE(Shows("start"));
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("读取存档失败")));
+  log.Clear();
+}
+
+TEST_F(ProceduresTest, ASaveFileThatCannotBeReadIsToldOfOnceWithTheNameItIsKeptUnder) {
+  const TemporaryFolder folder;
+  folder.Write("SaveFile.json", "{ torn off");
+  SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
+  constexpr char kNotice[] = "存档已损坏，无法读取，已另存为SaveFile.damaged-1.json。";
+  ShowTitle();
+  EXPECT_EQ(Find("notice").Text(), kNotice);
+  Screenshot("StartPanel-damaged-save");
+  Click("login");
+  Screenshot("StartPanel-damaged-save-admitted");
+  EXPECT_TRUE(Shows("notice"));
+  EXPECT_FALSE(Shows("load"));
+  EXPECT_EQ(ReadWholeFile(folder / "SaveFile.damaged-1.json"), "{ torn off");
+
+  Click("start");
+  ASSERT_TRUE(Shows("start")) << "no hero was chosen, so the title is back";
+  EXPECT_FALSE(Shows("notice"));
+  EXPECT_TRUE(log.Contains("SaveFile.json is damaged"));
+  log.Clear();
+}
+
+TEST_F(ProceduresTest, ADamagedSaveWhoseEarlierCopyIsReadSaysSoAndOffersThatRun) {
+  const TemporaryFolder folder;
+  SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
+  Runtime().SetKeyValue("暗号", "天王盖地虎");
+  Runtime().Save();
+  Runtime().SetKeyValue("暗号", "宝塔镇河妖");
+  Runtime().Save();
+  Runtime().SetKeyValue("暗号", "");
+  SaveStore::Install(std::make_shared<MemorySaveBackend>());
+  folder.Write("SaveFile.json", "{ torn off");
+  SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
+
+  ShowTitle();
+  EXPECT_EQ(Find("notice").Text(), "存档已损坏，已另存为SaveFile.damaged-1.json，改为读取上一次保存的存档。");
+  Click("login");
+  Screenshot("StartPanel-damaged-save-earlier-copy");
+  Click("load");
+  StepUntil([&] { return view.IsWaiting(); });
+  EXPECT_EQ(Runtime().GetKeyValue("暗号"), "天王盖地虎");
   log.Clear();
 }
 

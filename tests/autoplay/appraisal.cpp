@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "data/skill_instance.hpp"
@@ -135,7 +136,7 @@ double Appraisal::OfCard(const BonusCard& card) const {
 }
 
 double Appraisal::OfAnswer(std::string_view button) const {
-  const bool isHurt = hero_.Health * 10 < hero_.MaxHealth() * 7;
+  const bool isHurt = std::int64_t{hero_.Health} * 10 < std::int64_t{hero_.MaxHealth()} * 7;
   if (PriceIn(button) > hero_.Money()) return -3;
   if (Contains(button, "休息") || Contains(button, "睡觉")) return isHurt ? 2 : 0;
   if (isHurt && (Contains(button, "战") || Contains(button, "损失生命"))) return -2;

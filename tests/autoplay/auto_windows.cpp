@@ -4,6 +4,7 @@
 #include "battle/battle_role.hpp"
 #include "data/game_runtime_data.hpp"
 #include "data/skill_instance.hpp"
+#include "engine/core/numbers.hpp"
 #include "rules/map_player_logic.hpp"
 #include "rules/models/battle_preparation.hpp"
 #include "rules/models/battle_session.hpp"
@@ -21,7 +22,7 @@ namespace {
 // Most battles take about ten. Nobody would sit through this many.
 constexpr int kMostActions = 2000;
 
-int SurplusSkills() { return CountOf(TheHero()->Skills) - GameRuntimeData::Instance().SkillBagSize; }
+int SurplusSkills() { return SaturatingSub(CountOf(TheHero()->Skills), GameRuntimeData::Instance().SkillBagSize); }
 
 class WatchedBattle final : public InstantBattleUI {
  public:

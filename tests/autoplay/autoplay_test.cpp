@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "autoplay/appraisal.hpp"
 #include "autoplay/journal.hpp"
 #include "autoplay/policy.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/game_clock.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
 #include "interpreter/command_manager.hpp"
 #include "support/logged_errors.hpp"
 
@@ -75,6 +79,21 @@ TEST_F(AutoplayTest, NoticesARunThatStopsAdvancing) {
     EXPECT_NE(run.stall, "");
     EXPECT_FALSE(run.won);
   }
+}
+
+// The tables and the commands may raise health and skill bags past what a sum or a difference of them can hold.
+TEST_F(AutoplayTest, WeighsEnormousNumbersWithoutOverflowing) {
+  std::optional<double> worthOfARest;
+  const RunReport run = autoplay.Play({.atWait = [&] {
+    if (worthOfARest) return;
+    const MapPlayerPtr hero = TheHero();
+    hero->AddTriggerForTest(Trigger("最大生命值加成", "2000000000"));
+    hero->Health = hero->MaxHealth();
+    worthOfARest = Appraisal(*hero).OfAnswer("休息");
+    GameRuntimeData::Instance().SkillBagSize = kMinInt;
+  }});
+  EXPECT_EQ(worthOfARest, 0);  // He is not hurt.
+  EXPECT_EQ(run.stall, "");
 }
 
 }  // namespace

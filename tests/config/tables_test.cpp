@@ -124,6 +124,23 @@ TEST_F(TablesTest, DamagedFilesAreReportedByPlaceAndChangeNothing) {
       edited("card", "true", "1", ", record 1 (符), field canUse: expected true or false"),
       edited("triggerevent", "CommandStory", "commandStory", ", record 1 (1), field CommandStory: missing"),
       edited("configvalues", "default_point", "defaultPoint", ", record 1, field default_point: missing"),
+      // Numbers that count out a loop or a list.
+      edited("selectrole", R"("initSkillBagSize":1)", R"("initSkillBagSize":-2147483648)",
+             ", record 1 (侠客), field initSkillBagSize: expected 0 to 1000, found -2147483648"),
+      edited("skills", R"("targetCnt":1)", R"("targetCnt":101)",
+             ", record 1 (直拳), field targetCnt: expected 0 to 100, found 101"),
+      edited("card", R"("maxCount":1)", R"("maxCount":2147483647)",
+             ", record 1 (符), field maxCount: expected 0 to 1000, found 2147483647"),
+      edited("mapenemy", R"("moveMax":"2")", R"("moveMax":"1000000")",
+             ", record 1 (山贼), field moveLogic.moveMax: expected 0 to 100, found 1000000"),
+      edited("bonuscollection", R"({"type":"金钱","argvs":["5"]})", R"({"type":"扩展丹田","argvs":["2147483647"]})",
+             ", record 1 (金), field container[0].bonus.argvs[0]: expected 0 to 100, found 2147483647"),
+      edited(
+          "inherititem", R"("container":[])",
+          R"("container":[{"bonus":{"type":"获得技能","argvs":["直拳","1","1000"]},"cnt":1,"weight":"1","condition":[]}])",
+          ", record 1 (家传), field container[0].bonus.argvs[2]: expected -1 to 100, found 1000"),
+      edited("shop", R"(["指定","直拳"])", R"(["类型","拳脚","1","","-2"])",
+             ", record 1 (杂货), field goodsList[0].argvs[4]: expected -1 to 100, found -2"),
   };
   const cfg::Tables* sound = &Load();
   for (const Damage& damage : damages) {

@@ -22,6 +22,7 @@ class SaveTest : public SmallRunTest {
   SaveTest() {
     tables.Xinfa(kBasicXinfa).Shape = BlockShape("1,1,X\n1,1,X");
     tables.Talent("铁骨").Talenttriggers = {{"最大生命值加成", "50"}};
+    tables.Add(cfg::RoleTrigger{.Key = "属性转换", .ParamLength = 2});
     tables.Role("师妹").InitTalents = {"铁骨"};
     tables.Row<cfg::God>("财神");
     tables.Row<cfg::MapBuff>("酒意");
@@ -40,6 +41,7 @@ class SaveTest : public SmallRunTest {
     hero->AddMapBuff("暗伤", 1);
     hero->AddGod("财神", 3);
     hero->AddTriggerMap({"防御", "4"});
+    hero->AddTriggerMap({"属性转换", "臂力,身法"});
     hero->AddCard(ConfigTables::Tables().TbCard.Get("金创药"), 2);
     hero->HandCards.push_back(std::make_shared<MapCardInstance>("陷阱", MapCardInitType::Temporary));
     hero->SetMoney(77);
@@ -102,6 +104,7 @@ TEST_F(SaveTest, RelinksBoardSlotsAndTeamMates) {
 TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
   Runtime().Save(0);
   const Json good = SaveStore::Load(kSlot);
+  const GridPos trap = CellAt(2).Position;
   const struct {
     std::string path;
     Json value;
@@ -125,6 +128,10 @@ TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
       {"/MapInstance/Height", 5, "size"},
       {"/MapInstance/Locations/1/0/PreviousLocation/x", 4, "Cell (1, 0): It leads off the map"},
       {"/MapInstance/Locations/1/0/LocationId", 999, "999"},
+      {"/Players/0/PersistentTriggersMap/属性转换/0/Value", "臂力", "trigger:属性转换"},
+      {"/Players/0/PersistentTriggersMap/属性转换/0/Value", "臂力,力气", "力气"},
+      {Format("/MapInstance/Locations/{0}/{1}/TriggersMap/0/Triggers/0/Key", trap.x, trap.y), "属性转换",
+       "不支持的属性类型:9"},
       {"/Tasks/0/TaskBonus", "空头支票", "no bonus collection"},
       {"/Tasks/0", Json::object(), "Tasks.0 lacks TaskId"},
       {"/KeyValues/GameCounter_诅咒", "many", "not a number"},
@@ -206,6 +213,7 @@ TEST_F(ProfileTest, ADamagedRecordIsPutAsideAndTheGameStarts) {
   GlobalSaveData::Instance().AddInheritPoints(5);
   EXPECT_EQ(GlobalSaveData::Instance().GetInheritPoints(), 5);
   EXPECT_EQ(SaveStore::Load("GlobalSaveData_Damaged"), damaged);
+  EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("GlobalSaveData_Damaged"));
   EXPECT_TRUE(log.Contains("KeyValues"));
 
   Json edited = SaveStore::Load("GlobalSaveData");

@@ -10,12 +10,17 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/scope_exit.hpp"
 #include "support/fresh_process.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace kalvor {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Fails one chosen step; a failing write leaves half of its bytes, as on a full disk.
 struct FailingDisk : Disk {
@@ -133,13 +138,18 @@ TEST_F(FileSaveBackendTest, DamagedFilesAreSetAsideAndThePreviousOneIsUsed) {
   EXPECT_EQ(SaveStore::Load("run"), 1);
   EXPECT_TRUE(log.Contains("SaveFile.json is damaged"));
   EXPECT_TRUE(log.Contains("Using the previous save file"));
+  EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("SaveFile.damaged-1.json"));
+  EXPECT_THAT(SaveStore::TakeSetAsideFiles(), IsEmpty());
+  EXPECT_TRUE(SaveStore::ReadsPreviousCopy());
 
   SaveStore::Save("run", 3);
   folder.Write("SaveFile.json", "second damage");
   folder.Write("SaveFile.previous.json", "third damage");
   Restart();
   EXPECT_FALSE(SaveStore::FileExists());
+  EXPECT_FALSE(SaveStore::ReadsPreviousCopy());
   SaveStore::Save("run", 4);
+  EXPECT_THAT(SaveStore::TakeSetAsideFiles(), ElementsAre("SaveFile.damaged-2.json", "SaveFile.damaged-3.json"));
   EXPECT_EQ(Content("SaveFile.damaged-1.json"), "first damage");
   EXPECT_EQ(Content("SaveFile.damaged-2.json"), "second damage");
   EXPECT_EQ(Content("SaveFile.damaged-3.json"), "third damage");

@@ -63,6 +63,10 @@ TEST_F(Economy, EnemiesMoveAtTheirFrequencyAndBySpeed) {
   EXPECT_EQ(Move(enemy, 5), 0);
   EXPECT_EQ(Move(enemy, 6), 6);
   EXPECT_EQ(Move(AddEnemy(4, kPasserBy), 6), 0);
+
+  const MapPlayerPtr swift = AddEnemy(5);
+  swift->AddTriggerForTest(Trigger("身法加成", "20000000"));
+  EXPECT_EQ(Move(swift, 6), 100);
 }
 
 using Merging = RulesTest;

@@ -50,11 +50,22 @@ TEST_F(CardBagTest, AnEmptyBagSaysSoAndACardThatCannotBeUsedStays) {
   open = OpenBag();
   const ExpectLoggedError refused{"无小神仙"};
   ClickText("请神香 x1");
-  EXPECT_TRUE(ShowsText("现在用不了请神香。"));
+  EXPECT_TRUE(ShowsText("请神香没有用出去，仍在行囊里。"));
   ClickText("确认");
   EXPECT_EQ(hero->GetCardCount("请神上身"), 1);
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("无小神仙")));
   log.Clear();
+
+  // Thinking better of it is no failure of the card.
+  hero->CardList = {{"中建一局", 1}};
+  open = OpenBag();
+  ClickText("营造图 x1");
+  ClickText("取消");
+  EXPECT_TRUE(ShowsText("营造图没有用出去，仍在行囊里。"));
+  EXPECT_FALSE(ShowsText("用不了"));
+  ClickText("确认");
+  EXPECT_EQ(hero->GetCardCount("中建一局"), 1);
+  EXPECT_TRUE(open.Result());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/screen/screen.hpp"
 #include "support/small_run.hpp"
 #include "ui/dialogs/hint_info.hpp"
+#include "ui/dialogs/pop_info.hpp"
 #include "ui/dialogs/select_panel.hpp"
 #include "ui/dialogs/switch_image.hpp"
 #include "ui/ui_tools.hpp"
@@ -128,6 +129,19 @@ TEST_F(DialogsTest, NoticesPassSideBySideAndTakeNoClick) {
   EXPECT_TRUE(message.IsDone());
   Step(1.1);
   EXPECT_THAT(Texts(), testing::IsEmpty());
+}
+
+TEST_F(DialogsTest, ANoticeComesInForHalfASecondRestsASecondAndGoesInHalfASecond) {
+  UITools::PopInfo("保存成功");
+  const auto opacity = [] { return UIManager::Instance().GetWindow<PopInfo>()->Object().Get("opacity").toDouble(); };
+  const std::pair<double, bool> rows[] = {{0.4, false}, {0.2, true}, {0.8, true}, {0.2, false}};
+  for (double elapsed = 0; const auto& [step, resting] : rows) {
+    Step(step);
+    elapsed += step;
+    EXPECT_EQ(opacity() == 1, resting) << "after " << elapsed << " s";
+  }
+  Step(0.5);
+  EXPECT_FALSE(UIManager::Instance().GetWindow<PopInfo>());
 }
 
 TEST_F(DialogsTest, AHintStaysOnScreenUntilThePointerLeaves) {

@@ -1,3 +1,4 @@
+#include "interpreter/command_manager.hpp"
 #include "rules/game_windows.hpp"
 #include "support/screen/shipped_screen.hpp"
 #include "ui/dialogs/hint_info.hpp"
@@ -39,6 +40,25 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
        [](EscapeTest&) {
          auto answer = std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"入股", "离开"}));
          return [answer] { return answer->IsDone() && answer->Result() == 1; };
+       }},
+      {"a stranger who can be ignored",
+       [](EscapeTest&) {
+         auto answer =
+             std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"帮忙", "暂时无视(离开)"}));
+         return [answer] { return answer->IsDone() && answer->Result() == 1; };
+       }},
+      {"a sword that can be ignored",
+       [](EscapeTest&) {
+         auto answer =
+             std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("你想如何应对？", {"拾取", "熔铸", "无视"}));
+         return [answer] { return answer->IsDone() && answer->Result() == 2; };
+       }},
+      {"the bag",
+       [](EscapeTest& test) {
+         test.hero->CardList = {{"老千", 1}};
+         auto open = std::make_shared<Task<bool>>(CommandManager::Instance().ExecuteCommand(
+             CommandContext::Of(test.hero), Tables().TbEvent.Get("打开行囊").Commands));
+         return [open, hero = test.hero] { return open->IsDone() && hero->GetCardCount("老千") == 1; };
        }},
       {"the deck window",
        [](EscapeTest& test) {

@@ -1,13 +1,14 @@
 #include <cmath>
 
 #include "battle/rules/cast.hpp"
+#include "config/bounds.hpp"
 #include "engine/core/random.hpp"
 
 namespace kalvor {
 namespace {
 
 // A chance of 1 that never falls, on a skill that costs nothing, would otherwise go on for ever.
-constexpr int kMostRepeatsPerTrigger = 100;
+constexpr int kMostRepeatsPerTrigger = cfg::kMostRepeats;
 
 // A chance that is multiplied by `factor` and lowered by `drop` with each repeat.
 struct FallingChance {

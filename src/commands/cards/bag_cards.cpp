@@ -163,7 +163,8 @@ Task<bool> UseBuXuDongCard(CommandContext, CommandArgs) {
 }
 
 // Offers only what the hero holds, so that nothing chosen can be missing. A card is used as its record's commands say;
-// one that cannot be used now stays in the bag, and the player is told.
+// one that was not used, because it cannot be now or because the player thought better of it, stays in the bag, and
+// the player is told so.
 Task<bool> OpenBag(CommandContext context, CommandArgs args) {
   if (!HasUser(context, args.Name())) co_return false;
   std::vector<const cfg::Card*> held;
@@ -181,7 +182,7 @@ Task<bool> OpenBag(CommandContext context, CommandArgs args) {
   if (picked >= CountOf(held)) co_return true;
   const cfg::Card& card = *held.at(picked);
   if (!co_await CommandManager::Instance().ExecuteCommand(context, card.Commands)) {
-    co_await UITools::ShowMessageAsync(Format("现在用不了{0}。", card.ShowName));
+    co_await UITools::ShowMessageAsync(Format("{0}没有用出去，仍在行囊里。", card.ShowName));
   }
   co_return true;
 }

@@ -34,8 +34,12 @@ Task<> MechanicalExperiment2(CommandContext context);
 
 Task<> BountyMissionEvent(CommandContext context);
 Task<> BountyMissionBattleEvent(CommandContext context);
+// Once the target of the open bounty has left the map, nobody can earn it.
+void EndBountyOn(const MapPlayer& role);
 
 // Offers the job, or takes the goods while it is open.
 Task<> ZhenYuanCargoMission(CommandContext context);
+// The job lapses once nobody on the map would take the goods: the recruiter stays for the three periods it allows.
+void EndCargoJobOf(const MapPlayer& role);
 
 }  // namespace kalvor::Locations

@@ -92,6 +92,12 @@ void RegisterEncounters(CommandManager& commands) {
 
 }  // namespace
 
+void EndTasksOf(const MapPlayer& role) {
+  EndBountyOn(role);
+  EndCargoJobOf(role);
+  EndErrandsOf(role);
+}
+
 void RegisterLocationCommands(CommandManager& commands) {
   RegisterPlaces(commands);
   RegisterEncounters(commands);

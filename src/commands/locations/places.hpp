@@ -66,6 +66,9 @@ Task<bool> BiaoJuInteraction(CommandContext context);
 Task<bool> GenTemporaryTask(CommandContext context, CommandArgs args);
 // False when no task has that id.
 Task<bool> FinishTask(CommandContext context, CommandArgs args);
+// A hunt or an escort ends unfinished once the last role that could finish it has left the map: the yamen and the
+// agency give the next only after the last.
+void EndErrandsOf(const MapPlayer& role);
 
 // ---- Branches
 

@@ -32,6 +32,8 @@ struct MapEnemyMoveLogic {
   KALVOR_FIELD(int, MoveFrequency);    // rounds between moves; 0 never moves
   KALVOR_FIELD(std::string, MoveMin);  // steps, or "身法"
   KALVOR_FIELD(std::string, MoveMax);
+
+  void CheckNumbers() const;
 };
 
 struct MapEnemyLvUpFunction {
@@ -80,9 +82,9 @@ struct MapCard {
   KALVOR_FIELD(MapCardEffectType, EffectType);
   KALVOR_FIELD(ConditionList, UnlockConditions);
   KALVOR_FIELD(std::string, Tag);
-  KALVOR_FIELD(int, Rare);
-  KALVOR_FIELD(int, Cost);      // against the deck's cost limit
-  KALVOR_FIELD(int, MaxCount);  // copies in a deck
+  KALVOR_FIELD_IN(int, Rare, kModest);
+  KALVOR_FIELD_IN(int, Cost, kModest);  // against the deck's cost limit
+  KALVOR_FIELD(int, MaxCount);          // copies in a deck
   KALVOR_FIELD(std::string, Frame);
   KALVOR_FIELD(std::string, Icon);
   KALVOR_FIELD(std::string, Desc);
@@ -97,8 +99,8 @@ struct Card {
   KALVOR_FIELD(std::string, Key);
   KALVOR_FIELD(std::string, ShowName);
   KALVOR_FIELD(std::string, Tag);
-  KALVOR_FIELD(int, Rare);
-  KALVOR_FIELD(int, MaxCount);
+  KALVOR_FIELD_IN(int, Rare, kModest);
+  KALVOR_FIELD_IN(int, MaxCount, kHoldings);  // copies that one role holds
   KALVOR_FIELD(std::string, Frame);
   KALVOR_FIELD(std::string, Icon);
   KALVOR_FIELD(std::string, Desc);

@@ -11,13 +11,15 @@ struct BonusSelectItem {
   KALVOR_RECORD(BonusSelectItem);
   KALVOR_FIELD(std::string, Type);
   KALVOR_FIELD(TextList, Argvs);
+
+  void CheckNumbers() const;
 };
 
 struct BonusContainer {
   KALVOR_RECORD(BonusContainer);
   KALVOR_FIELD(BonusSelectItem, Bonus);
-  KALVOR_FIELD(int, Cnt);             // places in the weighted pool
-  KALVOR_FIELD(std::string, Weight);  // an integer, or "ByLevel#addend#factor#min#max"
+  KALVOR_FIELD_IN(int, Cnt, kModest);  // places in the weighted pool
+  KALVOR_FIELD(std::string, Weight);   // an integer, or "ByLevel#addend#factor#min#max"
   KALVOR_FIELD(ConditionList, Condition);
 };
 
@@ -46,11 +48,13 @@ struct BonusCollection {
 struct Goods {
   KALVOR_RECORD(Goods);
   KALVOR_FIELD(std::string, GoodsType);  // "skill", "trigger", "replaceInternalSkill" or "teammate"
-  KALVOR_FIELD(int, Cnt);                // places in the weighted pool
+  KALVOR_FIELD_IN(int, Cnt, kModest);    // places in the weighted pool
   KALVOR_FIELD(std::string, Weight);     // an integer, or "SkillRare#rarity#0#factor"
   KALVOR_FIELD(TextList, Argvs);
   KALVOR_FIELD(ConditionList, Condition);
   KALVOR_FIELD(int, Price);
+
+  void CheckNumbers() const;
 };
 
 struct Shop {
@@ -68,7 +72,7 @@ struct Item {
   KALVOR_FIELD(std::string, Desc);
   KALVOR_FIELD(std::string, Icon);
   KALVOR_FIELD(ItemType, Type);
-  KALVOR_FIELD(int, Rare);
+  KALVOR_FIELD_IN(int, Rare, kModest);
   KALVOR_FIELD(std::string, Tag);
   KALVOR_FIELD(int, Value);
   KALVOR_FIELD(std::vector<Trigger>, Equiptriggers);
@@ -82,7 +86,7 @@ struct InheritItem {
   KALVOR_FIELD(std::string, ShowName);
   KALVOR_FIELD(std::string, Desc);
   KALVOR_FIELD(std::string, ExtraDesc);
-  KALVOR_FIELD(int, Cost);
+  KALVOR_FIELD_IN(int, Cost, kModest);
   KALVOR_FIELD(ConditionList, Condition);
   KALVOR_FIELD(std::string, BonusType);
   KALVOR_FIELD(std::vector<BonusContainer>, Container);

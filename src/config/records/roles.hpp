@@ -25,7 +25,7 @@ struct Talent {
   KALVOR_FIELD(std::string, Name);
   KALVOR_FIELD(std::string, Desc);
   KALVOR_FIELD(TextList, MutexTalents);
-  KALVOR_FIELD(int, Rare);
+  KALVOR_FIELD_IN(int, Rare, kModest);
   KALVOR_FIELD(CommandList, AddCommands);  // run once, when the talent is gained
   KALVOR_FIELD(std::vector<Trigger>, Talenttriggers);
   KALVOR_REFS(Talent, MutexTalents);
@@ -74,8 +74,8 @@ struct SelectRole {
   KALVOR_FIELD(std::string, Name);
   KALVOR_FIELD(std::string, Avatar);
   KALVOR_FIELD(int, InitDeckCostPoint);
-  KALVOR_FIELD(int, InitSkillBagSize);
-  KALVOR_FIELD(int, InitLifeCount);
+  KALVOR_FIELD_IN(int, InitSkillBagSize, kHoldings);
+  KALVOR_FIELD_IN(int, InitLifeCount, kHoldings);
 };
 
 // What a level-up offers. The row is chosen by its conditions, not by `Level`.
@@ -109,7 +109,7 @@ struct Teammate {
   KALVOR_RECORD(Teammate);
   KALVOR_FIELD(std::string, Key);
   KALVOR_FIELD(std::string, Name);
-  KALVOR_FIELD(int, Rare);
+  KALVOR_FIELD_IN(int, Rare, kModest);
   KALVOR_FIELD(std::string, Roledata);
   KALVOR_FIELD(std::string, InternalSkill);
   KALVOR_FIELD(std::vector<TeammateEquippedSkills>, EquipSkills);

@@ -13,14 +13,14 @@ struct Skill {
   KALVOR_FIELD(std::string, Key);
   KALVOR_FIELD(std::string, OriginSkill);  // the family, by which skill bags list it
   KALVOR_FIELD(std::string, Name);
-  KALVOR_FIELD(int, Star);
+  KALVOR_FIELD_IN(int, Star, kModest);
   KALVOR_FIELD(std::string, Desc);
   KALVOR_FIELD(SkillType, Type);
   KALVOR_FIELD(BlockShape, Shape);
   KALVOR_FIELD(std::string, Tag);
-  KALVOR_FIELD(std::string, TargetType);  // "enemy", "enemyRandom", "self", "selfTeam"...
-  KALVOR_FIELD(int, TargetCnt);           // attacks of an "enemyRandom" skill
-  KALVOR_FIELD(int, Rare);                // 1 to 5
+  KALVOR_FIELD(std::string, TargetType);      // "enemy", "enemyRandom", "self", "selfTeam"...
+  KALVOR_FIELD_IN(int, TargetCnt, kRepeats);  // attacks of an "enemyRandom" skill
+  KALVOR_FIELD_IN(int, Rare, kModest);        // 1 to 5
   KALVOR_FIELD(int, CostMp);
   KALVOR_FIELD(int, BaseMingzhong);  // hit chance in percent
   KALVOR_FIELD(int, BaseCritical);
@@ -82,7 +82,7 @@ struct Xinfa {
   KALVOR_FIELD(std::string, Key);
   KALVOR_FIELD(std::string, Name);
   KALVOR_FIELD(std::string, Desc);
-  KALVOR_FIELD(int, Rare);
+  KALVOR_FIELD_IN(int, Rare, kModest);
   KALVOR_FIELD(RoleSkillHpStats, HpStats);
   KALVOR_FIELD(BlockShape, Shape);  // its owner's skill board
   KALVOR_FIELD(std::vector<InternalSkillEffect>, UnlockEffects);

@@ -1,6 +1,7 @@
 #include "engine/core/save_store.hpp"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/singleton.hpp"
 #include "engine/core/text.hpp"
@@ -10,6 +11,7 @@ namespace {
 
 struct Store {
   std::shared_ptr<ISaveBackend> backend = std::make_shared<MemorySaveBackend>();
+  std::vector<std::string> recordsSetAside;
 };
 
 ISaveBackend& Backend() { return *ProcessSlot<Store>::Get().backend; }
@@ -53,6 +55,20 @@ bool SaveStore::KeyExists(std::string_view key, std::string_view file) {
   const SaveObjects* objects = ReadIfUsable(file);
   return objects && objects->contains(key);
 }
+
+std::vector<std::string> SaveStore::TakeSetAsideFiles() {
+  std::vector<std::string> names = Backend().TakeSetAside();
+  for (std::string& name : std::exchange(ProcessSlot<Store>::Get().recordsSetAside, {}))
+    names.push_back(std::move(name));
+  return names;
+}
+
+bool SaveStore::ReadsPreviousCopy(std::string_view file) {
+  FileExists(file);
+  return Backend().ReadsPreviousCopy(file);
+}
+
+void SaveStore::NoteSetAside(std::string name) { ProcessSlot<Store>::Get().recordsSetAside.push_back(std::move(name)); }
 
 Json SaveStore::Load(std::string_view key, std::string_view file) {
   const SaveObjects* objects = Backend().Read(file);

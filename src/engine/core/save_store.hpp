@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json_fwd.hpp"
 
@@ -28,6 +29,10 @@ class ISaveBackend {
   virtual const SaveObjects* Read(std::string_view file) = 0;
   // Adds or replaces all of the objects or none of them. Raises SaveError unless they are safely stored.
   virtual void Write(std::string_view file, SaveObjects changes) = 0;
+  // The names, without folder, under which damaged files have been kept since the last call.
+  virtual std::vector<std::string> TakeSetAside() { return {}; }
+  // Whether, when the file was first read, its newest copy was unreadable and the copy before it was read instead.
+  virtual bool ReadsPreviousCopy(std::string_view /*file*/) { return false; }
 };
 
 class MemorySaveBackend : public ISaveBackend {
@@ -52,6 +57,14 @@ void Install(std::shared_ptr<ISaveBackend> backend);
 // Neither raises: a file that cannot be used counts as absent, and refuses to be written.
 bool FileExists(std::string_view file = kDefaultFile);
 bool KeyExists(std::string_view key, std::string_view file = kDefaultFile);
+
+// The names under which what could not be read has been kept aside since the last call: save files without their
+// folder, and records that the game put aside itself. Each is told once, for the player to hear of it.
+std::vector<std::string> TakeSetAsideFiles();
+// Whether the file could not be read as last written, so that it went on from the copy of the write before.
+bool ReadsPreviousCopy(std::string_view file = kDefaultFile);
+// For a record that could not be read and has been stored again under that name.
+void NoteSetAside(std::string name);
 
 // Raises SaveError when the key is missing or the file cannot be used.
 Json Load(std::string_view key, std::string_view file = kDefaultFile);

@@ -57,16 +57,24 @@ void Arrange(const UIWindowStack& stack) {
 // The parts that lead out of a window, by name, and the answers that do, by their words. Any other part that does says
 // so with `property bool wayOut: true`.
 constexpr std::string_view kWayOutNames[] = {"close", "cancel", "back", "backButton", "ModalSprite"};
-constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开"};
+constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开", "无视", "收起来"};
+
+// An answer may gloss itself in brackets, as "暂时无视(离开)" does.
+std::string_view Gloss(std::string_view words) {
+  const std::size_t open = words.rfind('(');
+  if (open == std::string_view::npos || !words.ends_with(')')) return {};
+  return words.substr(open + 1, words.size() - open - 2);
+}
 
 bool IsWayOut(const PointerArea& area) {
   if (!area.isVisible() || !area.isEnabled() || !area.Listens(PointerEventType::Click)) return false;
   const std::string name = area.objectName().toStdString();
   const std::string words = area.property("text").toString().toStdString();
-  const auto listed = [](const auto& list, const std::string& value) {
+  const auto listed = [](const auto& list, std::string_view value) {
     return std::ranges::find(list, value) != std::ranges::end(list);
   };
-  return listed(kWayOutNames, name) || listed(kWayOutWords, words) || area.property("wayOut").toBool();
+  return listed(kWayOutNames, name) || listed(kWayOutWords, words) || listed(kWayOutWords, Gloss(words)) ||
+         area.property("wayOut").toBool();
 }
 
 bool IsWholeScreen(const QRectF& rect) {

@@ -67,7 +67,12 @@ void BoardWorkbench::EnableHoverHints() {
     ShowSkillHint(*skill);
     Highlight(skill);
   };
-  board_->OnPointLeaveBlockUI = [this](GridPos) { EndHover(); };
+  // Leaving the lit skill's cell for no other cell hides its hint alone: it stays lit until another cell is entered.
+  board_->OnPointLeaveBlockUI = [this](GridPos position) {
+    const SkillInstancePtr skill = Editor().SkillAt(position.x, position.y);
+    if (skill && skill == lastSkillInstance_) return GameEventManager::Instance().Send(GameEventID::OnHideHudHintInfo);
+    EndHover();
+  };
 }
 
 void BoardWorkbench::EndHover() {

@@ -90,7 +90,7 @@ void DragBlockContainer::FollowPointer() {
 
 void DragBlockContainer::ShowPreview() const {
   board_.ResetColor();
-  const std::vector<GridPos> cells = CoveredCells();
+  const std::vector<GridPos> cells = PreviewCells();
   const auto isFree = [this](GridPos cell) { return board_.IsPositionEmpty(cell); };
   const bool refused = !cells.empty() && CanPlace && !CanPlace(Request());
   hand_.Set("refused", refused);
@@ -104,19 +104,25 @@ void DragBlockContainer::EndDrag() {
   Object().Set("dragging", false);
   board_.ResetColor();
   GameEventManager::Instance().Send(GameEventID::OnLockHudHintInfo, false);
-  if (OnSetSkillEvent && !CoveredCells().empty()) OnSetSkillEvent(Request());
+  // A shape whose centre would lie left of or below the board was let go beside it.
+  const SetSkillInfo request = Request();
+  if (OnSetSkillEvent && request.pos.x >= 0 && request.pos.y >= 0) OnSetSkillEvent(request);
 }
 
 SetSkillInfo DragBlockContainer::Request() const {
   return {*currentPos_ + -selectCellPos_ + CenterOf(blockShape_), skill_, blockShape_, direction_};
 }
 
-// Only those that the board has.
-std::vector<GridPos> DragBlockContainer::CoveredCells() const {
+// Only those that the board has. An empty cell of the shape is neither drawn in the hand nor filled by a drop, yet
+// it shows where it would lie.
+std::vector<GridPos> DragBlockContainer::PreviewCells() const {
   std::vector<GridPos> cells;
-  for (const GridPos cell : piece_.Positions()) {
-    const GridPos onBoard = *currentPos_ + cell + -selectCellPos_;
-    if (board_.IsPositionValid(onBoard)) cells.push_back(onBoard);
+  for (int row = 0; row < blockShape_.Height(); ++row) {
+    for (int column = 0; column < blockShape_.Width(); ++column) {
+      if (blockShape_.GetBlockType(row, column) == BlockType::Locked) continue;
+      const GridPos onBoard = *currentPos_ + GridPos{row, column} + -selectCellPos_;
+      if (board_.IsPositionValid(onBoard)) cells.push_back(onBoard);
+    }
   }
   return cells;
 }

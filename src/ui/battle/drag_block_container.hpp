@@ -19,7 +19,7 @@ class DragBlockContainer : public Component {
 
   // Asked for the preview.
   std::function<bool(const SetSkillInfo&)> CanPlace;
-  // The shape was let go with at least one cell over the board.
+  // The shape was let go with its centre on the board's rows and columns, or above or right of them.
   std::function<void(const SetSkillInfo&)> OnSetSkillEvent;
 
  protected:
@@ -34,7 +34,7 @@ class DragBlockContainer : public Component {
   void ShowPreview() const;
   void EndDrag();
   SetSkillInfo Request() const;
-  std::vector<GridPos> CoveredCells() const;
+  std::vector<GridPos> PreviewCells() const;
 
   BattleUIBoard& board_;
   SceneObject hand_;

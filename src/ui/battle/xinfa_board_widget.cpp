@@ -24,7 +24,7 @@ void XinfaBoardWidget::OnSpawn() {
 }
 
 // The hero walks on behind the open panel, and may gain or lose skills, open cells or learn another inner art on the
-// way.
+// way; the expansion window above it may take every skill off the board.
 void XinfaBoardWidget::Update() {
   if (IsOutOfDate()) Refresh();
 }
@@ -32,8 +32,9 @@ void XinfaBoardWidget::Update() {
 bool XinfaBoardWidget::IsOutOfDate() const {
   if (!shown_) return false;
   const MapPlayer& player = *workbench_->Editor().Player();
-  return !std::ranges::is_permutation(shown_->skills, player.GetAllSkills()) || shown_->xinfa != player.Dantian.Xinfa ||
-         shown_->opened != player.Dantian.ExpandedBlocksPos;
+  return !std::ranges::is_permutation(shown_->skills, player.GetAllSkills()) ||
+         !std::ranges::is_permutation(shown_->equipped, player.EquippedSkills) ||
+         shown_->xinfa != player.Dantian.Xinfa || shown_->opened != player.Dantian.ExpandedBlocksPos;
 }
 
 void XinfaBoardWidget::Bind(MapPlayerPtr player) {
@@ -55,7 +56,7 @@ void XinfaBoardWidget::Refresh() {
 
 void XinfaBoardWidget::RefreshBesideBoard() {
   const MapPlayer& player = *workbench_->Editor().Player();
-  shown_ = {player.GetAllSkills(), player.Dantian.Xinfa, player.Dantian.ExpandedBlocksPos};
+  shown_ = {player.GetAllSkills(), player.EquippedSkills, player.Dantian.Xinfa, player.Dantian.ExpandedBlocksPos};
   RefreshSkillsUI();
   workbench_->RefreshEquippedSkillList();
   RefreshBallInfoList();

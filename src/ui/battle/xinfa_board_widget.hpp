@@ -26,6 +26,7 @@ class XinfaBoardWidget : public UIWindowWidget {
   // What the widget last drew, to notice changes made elsewhere.
   struct Shown {
     std::vector<SkillInstancePtr> skills;
+    std::vector<SkillInstancePtr> equipped;  // in any order: the list's own buttons reorder it
     XinfaInstancePtr xinfa;
     std::vector<GridPos> opened;
   };

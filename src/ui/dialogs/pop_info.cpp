@@ -12,6 +12,10 @@ namespace kalvor {
 namespace {
 
 constexpr double kDrift = 24;
+// Seconds it takes to come in, to rest and to go.
+constexpr double kComing = 0.5;
+constexpr double kResting = 1;
+constexpr double kGoing = 0.5;
 constexpr double kRowHeight = 112;
 constexpr int kRows = 8;
 constexpr double kMargin = 12;
@@ -50,11 +54,11 @@ void PopInfo::Show(std::string_view title) {
 
 Task<> PopInfo::Pass() {
   Object().Set("drift", kDrift);
-  Tweens::Fade(Object(), 1, 0.25);
-  co_await Tweens::To(Object(), "drift", 0.0, 0.25);
-  co_await Delay(1.25);
-  Tweens::Fade(Object(), 0, 0.5);
-  co_await Tweens::To(Object(), "drift", -kDrift, 0.5);
+  Tweens::Fade(Object(), 1, kComing);
+  co_await Tweens::To(Object(), "drift", 0.0, kComing);
+  co_await Delay(kResting);
+  Tweens::Fade(Object(), 0, kGoing);
+  co_await Tweens::To(Object(), "drift", -kDrift, kGoing);
   Close();
 }
 

@@ -3,6 +3,9 @@
 #include "data/dialogs.hpp"
 #include "data/game_event_id.hpp"
 #include "data/game_runtime_data.hpp"
+#include "data/global_save_data.hpp"
+#include "engine/core/save_store.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/ui_manager.hpp"
 #include "ui/title/achievement_panel.hpp"
 #include "ui/title/title_texts.hpp"
@@ -28,7 +31,19 @@ void StartPanel::OnSpawn() {
   UIExtension::BindButton(Part("updateLog"), [] { UITools::ShowInfoAsync(UpdateLogText(), "确认").Forget(); });
   UIExtension::BindButton(Part("versionNotes"),
                           [] { UITools::ShowInfoAsync(VersionNotesText(), kAcknowledge).Forget(); });
+  TellOfSetAsideSaves();
   RunAsync([this] { return CheckAccount(); });
+}
+
+// Reading is what sets a damaged save aside, so the title reads the record across runs, and the save file with it.
+void StartPanel::TellOfSetAsideSaves() {
+  GlobalSaveData::Instance();
+  const std::vector<std::string> names = SaveStore::TakeSetAsideFiles();
+  if (names.empty()) return;
+  // When the copy before the last write could be read, that is what the title offers to load.
+  const char* notice = SaveStore::ReadsPreviousCopy() ? "存档已损坏，已另存为{0}，改为读取上一次保存的存档。"
+                                                      : "存档已损坏，无法读取，已另存为{0}。";
+  Part("notice").SetText(Format(notice, Join(names, "、"))).SetActive(true);
 }
 
 Task<> StartPanel::CheckAccount() {

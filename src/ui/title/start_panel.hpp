@@ -14,6 +14,7 @@ class StartPanel : public UIWindow {
 
  private:
   void OnSpawn() override;
+  void TellOfSetAsideSaves();
   Task<> CheckAccount();
   Task<> Login();
   void Admit(const PublisherAccount& account);

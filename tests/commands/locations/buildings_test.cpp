@@ -197,6 +197,26 @@ TEST_F(BuildingTest, ATaskIsGivenAgainOnlyOnceItIsFinished) {
   EXPECT_EQ(dialogs.Count("生成了一只接头人"), 1);
 }
 
+TEST_F(BuildingTest, AHuntOrAnEscortEndsWhenTheLastWhoCouldFinishItHasLeft) {
+  AddFoe("接头人");
+  tables.Role("恶人");
+  tables.Add(cfg::MapEnemy{.Key = "恶人", .Roledata = "恶人"});
+  for (int n = 1; n <= 9; ++n) tables.Add(cfg::MapEnemy{.Key = Format("恶人{0}", n), .Roledata = "恶人"});
+  StartRun();
+  for (const auto& [building, answer, task, roleKey] :
+       {std::tuple{"衙门交互", "追捕", "追捕", "恶人"}, std::tuple{"镖局交互", "接镖", "走镖", "接头人"}}) {
+    Visit(building, {answer});
+    const MapPlayerPtr first = Newest();
+    const MapPlayerPtr second = AddEnemy(3, roleKey);
+    EXPECT_TRUE(Runtime().RemovePlayer(first));
+    EXPECT_TRUE(Runtime().GetTask(task)) << "another can still finish it";
+    EXPECT_TRUE(Runtime().RemovePlayer(second));
+    EXPECT_FALSE(Runtime().GetTask(task)) << task;
+    EXPECT_TRUE(Visit(building, {answer}));
+    EXPECT_TRUE(Runtime().GetTask(task));
+  }
+}
+
 TEST_F(BuildingTest, TheMechanismManPaysForSpeed) {
   tables.Role("机关人");
   tables.Talent("防御天赋");

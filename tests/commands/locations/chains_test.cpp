@@ -91,6 +91,24 @@ TEST_F(ChainTest, CargoIsPaidByItsLevel) {
   EXPECT_THAT(Owned(), ElementsAre("直拳3"));
 }
 
+TEST_F(ChainTest, CargoLapsesWhenNobodyIsLeftToTakeIt) {
+  tables.Role("管事");
+  tables.Add(cfg::Event{.Key = "遇见管事", .Commands = {{"镇远镖局的货物", {}}}});
+  tables.Add(cfg::MapEnemy{.Key = "管事", .Roledata = "管事", .MeetEvent = "遇见管事"});
+  StartRun();
+  const MapPlayerPtr recruiter = AddEnemy(2, "管事");
+  dialogs.Answer({"低级"});
+  ExecuteMeeting(recruiter, "镇远镖局的货物");
+  const MapPlayerPtr colleague = AddEnemy(3, "管事");
+
+  EXPECT_TRUE(Runtime().RemovePlayer(AddEnemy(4)));
+  EXPECT_TRUE(Runtime().RemovePlayer(recruiter));
+  EXPECT_TRUE(Runtime().GetTask("镇远镖局")) << "another would take the goods";
+  EXPECT_TRUE(Runtime().RemovePlayer(colleague));
+  EXPECT_FALSE(Runtime().GetTask("镇远镖局"));
+  EXPECT_EQ(Runtime().GetKeyValue("镇远镖局等级"), "");
+}
+
 TEST_F(ChainTest, LegendaryCargoIsKeptUntilARewardIsPicked) {
   AddSkill("名招", 3, 3);
   AddSkill("绝招", 3, 4);
@@ -145,6 +163,31 @@ TEST_F(ChainTest, WhoeverInheritsTheIdOfADepartedTargetEarnsNoBounty) {
   ASSERT_EQ(heir->Id, target->Id);
   Hunt(heir);
   EXPECT_FALSE(dialogs.Saw("你成功击杀了"));
+}
+
+TEST_F(ChainTest, ABountyEndsWithItsTargetsStayOnTheMap) {
+  AddEliteTalents();
+  AddFoe("血饮狂刀");
+  tables.Row<cfg::MapEnemy>("血饮狂刀").MapNpcBattleType.WinNpcInfluence = "消失";
+  tables.Role(kHero).BaseBili = 90;
+  StartRun();
+  const auto takeBounty = [&] {
+    Visit("悬赏令事件", {"血饮"});
+    return Newest();
+  };
+
+  MapPlayerPtr target = takeBounty();
+  Runtime().AddPlayer(MapPlayerFactory::CopyMapPlayer(*target));
+  EXPECT_TRUE(Runtime().RemovePlayer(Newest()));
+  EXPECT_TRUE(Runtime().GetTask("悬赏令")) << "a copy is not the target";
+  EXPECT_TRUE(Runtime().RemovePlayer(target));
+  EXPECT_FALSE(Runtime().GetTask("悬赏令"));
+  EXPECT_EQ(Runtime().GetKeyValue("悬赏令目标"), "");
+
+  // A won fight that sends the target away still pays.
+  target = takeBounty();
+  EXPECT_TRUE(Hunt(target));
+  EXPECT_TRUE(dialogs.Saw("你成功击杀了血饮狂刀"));
 }
 
 TEST_F(ChainTest, ExperimentsTeachMoreCopiesForAFasterWin) {

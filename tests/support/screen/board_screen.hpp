@@ -19,7 +19,9 @@ class BoardScreenTest : public ScreenTest {
   BoardScreenTest() {
     tables.Role("陆青禾").InitXinfa = "青苗诀";
     tables.Xinfa("青苗诀").Shape = BlockShape("0,X,X,X,X,0\nX,X,1,1,X,X\nX,1,1,1,1,X\nX,1,1,1,1,X\nX,X,X,X,X,X");
-    for (const auto& [key, shape] : {std::pair{"单刀斩法", "金,金,金"}, {"青蛇掌", "木,0\n木,木"}, {"迅掌", "水,水"}})
+    // 隔山打牛 has an empty cell between its two.
+    for (const auto& [key, shape] :
+         {std::pair{"单刀斩法", "金,金,金"}, {"青蛇掌", "木,0\n木,木"}, {"迅掌", "水,水"}, {"隔山打牛", "木\n1\n木"}})
       tables.Skill(key).Shape = BlockShape(shape);
     tables.Install();
     InstallWindows();

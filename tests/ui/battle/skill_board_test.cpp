@@ -117,6 +117,64 @@ TEST_F(SkillBoardTest, TheCellTakenOnACardStaysUnderThePointerAndLandsWhereItIsD
   EXPECT_EQ(CellsOf(snake), "2,2 2,3 3,3");
 }
 
+TEST_F(SkillBoardTest, ATallShapeLiftedByItsEndAndTurnedTwiceLandsWhereItsPreviewShows) {
+  const auto blade = Give("单刀斩法");
+  SkillBoardEditor(hero).Place({{2, 2}, blade, blade->Shape().Rotate(1), 1});
+  OpenSheet();
+  ASSERT_EQ(CellsOf(blade), "1,2 2,2 3,2");
+
+  Press(Cell(3, 2));
+  Step(0.2);
+  ASSERT_FALSE(hero->IsSkillEquipped(blade));
+  KeyDown(Qt::Key_T);
+  KeyUp(Qt::Key_T);
+  Step(0.2);
+  Click(Cell(3, 2), Qt::RightButton);
+  MoveMouse(Cell(1, 3));
+  Step(0.2);
+  std::vector<std::string> lit;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      if (Shows(Format("board/Cell{0}_{1}", row, column)) && Preview(row, column) == "fits")
+        lit.push_back(Format("{0},{1}", row, column));
+    }
+  }
+  EXPECT_THAT(lit, ElementsAre("1,3", "2,3", "3,3")) << "the end that is held stays under the pointer";
+  EXPECT_EQ(CarriedCells(), PreviewedCells());
+  Screenshot("PlayerPanel-turned-twice");
+  Release();
+  EXPECT_EQ(CellsOf(blade), Join(lit, " "));
+}
+
+TEST_F(SkillBoardTest, AnEmptyCellOfAShapeIsPreviewedButNotFilled) {
+  const auto palm = Give("迅掌");
+  SkillBoardEditor(hero).Place({{2, 2}, palm, palm->Shape()});
+  const auto strike = Give("隔山打牛");
+  OpenSheet();
+  Press(Card(0)["shape"]["Cell0_0"]);
+  MoveMouse(Cell(1, 2));
+  Step(0.2);
+  EXPECT_EQ(Preview(1, 2), "fits");
+  EXPECT_EQ(Preview(2, 2), "blocked") << "the gap lies over the palm";
+  EXPECT_EQ(Preview(3, 2), "fits");
+  Screenshot("PlayerPanel-gap");
+  Release();
+  EXPECT_EQ(CellsOf(strike), "1,2 3,2");
+  EXPECT_EQ(CellsOf(palm), "2,2 2,3");
+}
+
+TEST_F(SkillBoardTest, AShapeLetGoBesideTheBoardIsNoDropButOneBeyondItIsRefused) {
+  const auto blade = Give("单刀斩法");
+  OpenSheet();
+  const QPointF leftOfBoard = Cell(1, 1).CanvasRect().center() - QPointF(2 * Cell(1, 1).CanvasRect().width(), 0);
+  Drag(Card(0), leftOfBoard);
+  EXPECT_FALSE(log.Contains("OnUseSkillFunc")) << "its centre lies left of the board";
+  const QPointF aboveBoard = Cell(3, 2).CanvasRect().center() - QPointF(0, 3 * Cell(3, 2).CanvasRect().height());
+  Drag(Card(0), aboveBoard);
+  EXPECT_TRUE(log.Contains("OnUseSkillFunc 单刀斩法 (6, 2) failed"));
+  EXPECT_THAT(hero->Skills, ElementsAre(blade));
+}
+
 TEST_F(SkillBoardTest, AFingerCarriesASkillAboveItselfAndASecondTurnsIt) {
   const auto blade = Give("单刀斩法");
   OpenSheet();
@@ -164,6 +222,11 @@ TEST_F(SkillBoardTest, HoveringLightsASkillAndASecondCopyIsRefused) {
   MoveMouse(Cell(1, 2));
   EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool());
   EXPECT_THAT(Hint(), HasSubstr("迅掌"));
+  MoveMouse("xinfaNameText");
+  EXPECT_TRUE(Cell(1, 1).Get("highlight").toBool()) << "it stays lit until another cell is entered";
+  EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
+  Screenshot("PlayerPanel-lit");
+  MoveMouse(Cell(1, 2));
   MoveMouse(Cell(2, 2));
   EXPECT_FALSE(Cell(1, 1).Get("highlight").toBool());
   EXPECT_EQ(Hint(), InnerArtEffectsText(*hero->EquippedXinfa));
@@ -286,6 +349,21 @@ TEST_F(SkillBoardTest, TheOpenSheetShowsCellsOpenedAboveIt) {
   EXPECT_TRUE(Shows("board/Cell0_1"));
   EXPECT_EQ(Cell(0, 1).Text(), "");
   Screenshot("PlayerPanel-expanded");
+}
+
+TEST_F(SkillBoardTest, TheOpenSheetShowsTheBoardClearedAboveIt) {
+  const auto blade = Equip("单刀斩法");
+  OpenSheet();
+  Task<> expansion = GameWindows::ExpandDantian(hero, 1);
+  StepFrames();
+  Click("clearSkillsButton");
+  Click("backButton");
+  StepFrames();
+  ASSERT_FALSE(IsOpen<ExpandXinfaPanel>());
+  EXPECT_THAT(hero->Skills, ElementsAre(blade));
+  EXPECT_EQ(Find("skillContainer").Children().size(), 1u);
+  EXPECT_EQ(Cell(1, 2).Text(), "");
+  Screenshot("PlayerPanel-cleared-above");
 }
 
 TEST_F(SkillBoardTest, TheExpansionCanBeLeftAndEndsOnAFullBoard) {

@@ -25,6 +25,25 @@ WindowLayout {
         MenuButton { objectName: "start"; text: "开始游戏"; primary: true; visible: false }
         MenuButton { objectName: "load"; text: "读取存档"; visible: false }
     }
+    // A pale strip keeps the line readable over the dark rocks of the picture.
+    Rectangle {
+        anchors.centerIn: notice
+        width: notice.paintedWidth + 56
+        height: notice.paintedHeight + 20
+        radius: 8
+        color: Theme.card
+        opacity: 0.85
+        visible: notice.visible
+    }
+    Label {
+        id: notice
+        objectName: "notice"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 190 }
+        width: 1600
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.cinnabar
+        visible: false
+    }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 }
         spacing: 28

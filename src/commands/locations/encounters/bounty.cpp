@@ -51,6 +51,12 @@ const Bounty* BountyOn(const MapPlayer& role) {
   return bounty == std::end(kBounties) ? nullptr : bounty;
 }
 
+void CloseBounty() {
+  if (Run().GetTask(kTask)) Run().RemoveTask(kTask);
+  ForgetKeys({kStartKey, kLevelKey, kTargetKey});
+  AnnounceTasks();
+}
+
 Task<> Pay(const MapPlayerPtr& hero, const Bounty& bounty) {
   const int money = SaturatingMul(bounty.moneyPerLevel, hero->Level);
   const int exp = SaturatingMul(bounty.expPerLevel, hero->Level);
@@ -95,15 +101,16 @@ Task<> BountyMissionBattleEvent(CommandContext context) {
     co_await Say("你选择避开了目标...");
     co_return;
   }
+  // Known before the fight: winning it may send the target away, and the bounty with him.
+  const Bounty* bounty = BountyOn(*target);
   if (!IsWon(co_await FightMapRole(target))) co_return;
 
-  if (const Bounty* bounty = BountyOn(*target)) {
-    co_await Pay(context.SourcePlayer, *bounty);
-    Run().RemoveTask(kTask);
-    ForgetKeys({kStartKey, kLevelKey, kTargetKey});
-    AnnounceTasks();
-  }
-  co_await Dismiss(context);
+  if (bounty) co_await Pay(context.SourcePlayer, *bounty);
+  co_await Dismiss(context);  // The bounty ends as he leaves.
+}
+
+void EndBountyOn(const MapPlayer& role) {
+  if (BountyOn(role)) CloseBounty();
 }
 
 }  // namespace kalvor::Locations

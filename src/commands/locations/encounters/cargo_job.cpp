@@ -1,5 +1,7 @@
 #include "commands/locations/encounters.hpp"
 #include "commands/locations/script.hpp"
+#include "config/records/events.hpp"
+#include "config/records/map.hpp"
 #include "config/records/skills.hpp"
 
 namespace kalvor::Locations {
@@ -48,12 +50,24 @@ Task<> OfferJobs(CommandContext context) {
   co_await Say(Format("你接取了{0}任务，请在3旬内完成。\n接取时间：{1}旬", job.level, Run().CurrentXun));
 }
 
-Task<> HandOver(CommandContext context, SkillInstancePtr cargo) {
-  context.SourcePlayer->RemoveSkill(cargo);
+void CloseJob() {
   Run().RemoveTask(kTask);
   ForgetKeys({kStartKey, kLevelKey});
   AnnounceTasks();
+}
+
+Task<> HandOver(CommandContext context, SkillInstancePtr cargo) {
+  context.SourcePlayer->RemoveSkill(cargo);
+  CloseJob();
   return Dismiss(context);
+}
+
+// Whoever meets the hero with this very job.
+bool TakesDeliveries(const MapPlayer& role) {
+  const cfg::MapEnemy* record = role.MapEnemyData();
+  const cfg::Event* meeting = record ? record->MeetEvent_Ref : nullptr;
+  return meeting && std::ranges::any_of(meeting->Commands,
+                                        [](const cfg::Command& command) { return command.Type == "镇远镖局的货物"; });
 }
 
 Task<> SellCargo(CommandContext context, const Job& job, SkillInstancePtr cargo) {
@@ -95,6 +109,12 @@ Task<> TakeDelivery(CommandContext context) {
 }
 
 }  // namespace
+
+void EndCargoJobOf(const MapPlayer& role) {
+  if (!Run().GetTask(kTask) || !TakesDeliveries(role)) return;
+  const auto takesDeliveries = [](const MapPlayerPtr& other) { return TakesDeliveries(*other); };
+  if (!std::ranges::any_of(Run().GetPlayers(), takesDeliveries)) CloseJob();
+}
 
 Task<> ZhenYuanCargoMission(CommandContext context) {
   return Run().GetTask(kTask) ? TakeDelivery(context) : OfferJobs(context);

@@ -9,6 +9,13 @@ namespace {
 constexpr char kHunt[] = "追捕";
 constexpr char kEscort[] = "走镖";
 
+// The tasks that only a role sent out for them can finish, by that role's key.
+struct Errand {
+  const char* task;
+  const char* roleKey;
+};
+constexpr Errand kErrands[] = {{kHunt, "恶人"}, {kEscort, "接头人"}};
+
 const LocationInstance* DrawFreeCell() { return Run().MapInstance.GetRandomLocationInstanceWithOutGodAndPlayers(); }
 
 Task<> SendOut(const LocationInstance* cell, std::string roleKey, std::string mapEnemyKey) {
@@ -58,6 +65,16 @@ Task<bool> FinishTask(CommandContext, CommandArgs args) {
   Run().RemoveTask(args.Text(0));
   AnnounceTasks();
   co_return true;
+}
+
+void EndErrandsOf(const MapPlayer& role) {
+  for (const Errand& errand : kErrands) {
+    if (role.Key != errand.roleKey || !Run().GetTask(errand.task)) continue;
+    const auto isSent = [&](const MapPlayerPtr& other) { return other->Key == errand.roleKey; };
+    if (std::ranges::any_of(Run().GetPlayers(), isSent)) continue;
+    Run().RemoveTask(errand.task);
+    AnnounceTasks();
+  }
 }
 
 }  // namespace kalvor::Locations
