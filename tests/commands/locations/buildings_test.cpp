@@ -203,6 +203,7 @@ TEST_F(BuildingTest, AHuntOrAnEscortEndsWhenTheLastWhoCouldFinishItHasLeft) {
   tables.Add(cfg::MapEnemy{.Key = "恶人", .Roledata = "恶人"});
   for (int n = 1; n <= 9; ++n) tables.Add(cfg::MapEnemy{.Key = Format("恶人{0}", n), .Roledata = "恶人"});
   StartRun();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   for (const auto& [building, answer, task, roleKey] :
        {std::tuple{"衙门交互", "追捕", "追捕", "恶人"}, std::tuple{"镖局交互", "接镖", "走镖", "接头人"}}) {
     Visit(building, {answer});
