@@ -120,7 +120,8 @@ bool BattleLoop::Substitute(BattleField& side, const BattleTeam& team) {
     const BattleRolePtr fallen = std::exchange(slot, nullptr);
     const auto substitute = std::ranges::find_if(team, isReady);
     if (substitute == team.end()) {
-      kLogger.Error("没有可替补的人");
+      // Every battle ends this way for the losing side, so this is news, not a fault.
+      kLogger.Info("没有可替补的人");
       continue;
     }
     slot = *substitute;

@@ -28,6 +28,8 @@ class BattleLoop {
   int CurrentRound() const { return round_; }
   // Null until the battle has begun.
   kalvor::BattleLogic* BattleLogic() const { return logic_.get(); }
+  // Null until the battle has been decided, which the window hears with its last log line.
+  const BattleResultInfo* Result() const { return result_ ? &*result_ : nullptr; }
 
   const BattleField& GetEnemyTeam(const BattleRole& role) const;
   // The fighter's slot on its own side; IBattleUI::kNoSlot on the bench, or once it has fallen and left.
@@ -69,6 +71,7 @@ class BattleLoop {
   BattleTeam enemys_;
   BattlePhase phase_ = BattlePhase::InitBattle;
   int round_ = 0;
+  std::optional<BattleResultInfo> result_;
 
  private:
   bool Substitute(BattleField& side, const BattleTeam& team);

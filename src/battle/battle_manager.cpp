@@ -38,7 +38,7 @@ Task<BattleResultInfo> BattleManager::FinishBattle() {
   co_await Announce("战斗结束");
   phase_ = BattlePhase::FinishBattle;
 
-  BattleResultInfo info = MakeResult();
+  BattleResultInfo& info = result_.emplace(MakeResult());
   if (!players_.empty()) info.FinalDamage = BattleLogic()->DamageRecord.GetOr(players_.front().get());
   const bool won = info.Result == BattleResult::Player1Wins;
   if (won) AudioManager::Instance().PlayEffect("战斗胜利.mp3");

@@ -49,7 +49,6 @@ TEST_F(LayersSceneTest, ALayerIsFoughtAndTheFourthLeadsThroughTheShop) {
   Step(2.0);
   Screenshot("Layers-battle");
   ASSERT_TRUE(StepUntil([this] { return ShowsText("获得经验"); }, 200));
-  AcceptFalls(log);
   ClickText("确认");
   TakeABonus();
   EXPECT_TRUE(ShowsText("你升级了，当前等级:1"));
@@ -79,7 +78,6 @@ TEST_F(LayersSceneTest, ALostLayerCanBeTriedAgainOrLeftForTheMap) {
   const auto lose = [this] {
     Click("startBattleButton");
     StepUntil([this] { return GameWindows::Win(2), Shows("resume"); });
-    AcceptFalls(log);
   };
   lose();
   Screenshot("Layers-lost");

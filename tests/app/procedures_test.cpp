@@ -127,6 +127,7 @@ TEST_F(ProceduresTest, ASavedRunIsLoaded) {
 }
 
 TEST_F(ProceduresTest, ADamagedSaveIsReportedOnTheTitle) {
+  const ExpectLoggedError expected{"读取存档失败"};
   SaveStore::Save("GameRuntimeData0", Json::array());
   ShowTitle();
   Click("login");
@@ -141,6 +142,7 @@ TEST_F(ProceduresTest, ADamagedSaveIsReportedOnTheTitle) {
 TEST_F(ProceduresTest, ASaveFileThatCannotBeReadIsToldOfOnceWithTheNameItIsKeptUnder) {
   const TemporaryFolder folder;
   folder.Write("SaveFile.json", "{ torn off");
+  const ExpectLoggedError damaged{"SaveFile.json is damaged"};
   SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
   constexpr char kNotice[] = "存档已损坏，无法读取，已另存为SaveFile.damaged-1.json。";
   ShowTitle();
@@ -168,6 +170,7 @@ TEST_F(ProceduresTest, ADamagedSaveWhoseEarlierCopyIsReadSaysSoAndOffersThatRun)
   Runtime().Save();
   Runtime().SetKeyValue("暗号", "");
   SaveStore::Install(std::make_shared<MemorySaveBackend>());
+  const ExpectLoggedError damaged{"SaveFile.json is damaged"};
   folder.Write("SaveFile.json", "{ torn off");
   SaveStore::Install(std::make_shared<FileSaveBackend>(folder.Path()));
 

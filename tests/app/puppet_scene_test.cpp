@@ -70,6 +70,7 @@ TEST_F(PuppetSceneTest, OnlyWhatIsPlayedTakesItsSecond) {
   EXPECT_FALSE(animator.Dead().IsDone());
   EXPECT_TRUE(animator.Dead().IsDone());
 
+  const ExpectLoggedError expected{"Animation fly not found", "Animation swim not found"};
   EXPECT_TRUE(skeleton.SetAnimation("fly", false).IsDone());
   FindComponent<SkeletonController>()->Play("swim");
   EXPECT_THAT(log.Errors(), ElementsAre("Animation fly not found", "Animation swim not found"));

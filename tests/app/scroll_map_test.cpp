@@ -34,7 +34,6 @@ class ScrollMapTest : public ShippedScreenTest {
   }
   void TearDown() override {
     Game().Reset();
-    AcceptFalls(log);
     ShippedScreenTest::TearDown();
   }
 
@@ -256,6 +255,7 @@ TEST_F(ScrollMapTest, CardsAreDraggedButNeverPlayed) {
   EXPECT_FALSE(Shows("TargetArrow"));
   EXPECT_EQ(card.Position(), place);
 
+  const ExpectLoggedError expected{"has no effect on the scrolling map"};
   Drag(card, QPointF(1200, 300));
   Step(0.5);
   EXPECT_FALSE(card);

@@ -17,6 +17,7 @@ using UnreadableTablesTest = ScreenTest;
 
 TEST_F(UnreadableTablesTest, AreToldOfInAPlainWindowWithTheLineOfTheLog) {
   TextAssets::Substitute("Assets/OutputDatas/kalvor_tbrole.json", "[{}]");
+  const ExpectLoggedError unreadable{"kalvor_tbrole.json, record"};
   const std::optional<std::string> reason = ReadTables();
   ASSERT_TRUE(reason);
   EXPECT_THAT(*reason, HasSubstr("kalvor_tbrole.json, record"));

@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "autoplay/appraisal.hpp"
+#include "autoplay/journal.hpp"
 #include "autoplay/policy.hpp"
 #include "data/game_runtime_data.hpp"
 #include "engine/core/game_clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "interpreter/command_manager.hpp"
+#include "support/logged_errors.hpp"
 
 namespace kalvor {
 namespace {
@@ -27,6 +29,8 @@ class AutoplayTest : public testing::Test {
   }
 
   const Autoplay autoplay;
+  // The runs report their faults themselves.
+  const AllowLoggedErrorIf misplays{[](const LogMessage& message) { return !IsFault(message); }};
 };
 
 TEST_F(AutoplayTest, ASeedGivesTheSameRunWhateverCameBeforeAndHoweverOftenItIsLoaded) {
@@ -48,10 +52,12 @@ TEST_F(AutoplayTest, ASavedRunCanBePlayedToItsEndInAnotherProcess) {
   EXPECT_THAT(resumed.errors, IsEmpty());
   EXPECT_EQ(resumed.stall, "");
   EXPECT_FALSE(resumed.battles.empty());
+  const ExpectLoggedError damaged{"The saved \"GameRuntimeData0\" is damaged"};
   EXPECT_EQ(autoplay.Resume({}, saved.substr(0, saved.size() / 2)).hero, "");
 }
 
 TEST_F(AutoplayTest, NoticesAnErrorThatTheRunSurvivesAndABrokenInvariant) {
+  const ExpectLoggedError expected{"the inn burns"};
   const RunReport run = PlayWithStation([](CommandContext, CommandArgs) -> Task<bool> {
     TheHero()->Exp = -1'000'000;
     throw std::runtime_error("the inn burns");

@@ -13,7 +13,6 @@ namespace {
 constexpr int kMostNotes = 200'000;
 
 // Logged as an error whenever a fighter falls and the bench is empty, which is how battles end.
-constexpr std::string_view kNoSubstitute = "BattleManager:没有可替补的人";
 
 // The rules turn a card down for these reasons, all of them the player's doing. Any other reason is a fault.
 constexpr std::string_view kMisplays[] = {
@@ -48,7 +47,7 @@ bool HasPlaceholder(std::string_view text) { return Contains(text, "{0}") || Con
 }  // namespace
 
 bool IsFault(const LogMessage& message) {
-  if (message.type == LogType::Log || message.type == LogType::Warning || message.text == kNoSubstitute) return false;
+  if (message.type == LogType::Log || message.type == LogType::Warning) return false;
   return message.type != LogType::Error || !IsRefusal(message.text);
 }
 

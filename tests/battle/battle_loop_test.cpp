@@ -71,7 +71,7 @@ TEST(Battle, TheBenchFillsTheSlotsOfTheFallenInOrder) {
   EXPECT_THAT(arena.ui.Text(), testing::EndsWith("<RoleDie 敌>|敌死亡，敌6上场|<RoleEnter 敌6>|<RoleDie 敌2>"));
   const BattleTeam& team = arena.enemys;
   EXPECT_THAT(arena.manager.EnemysInField, ElementsAre(team[6], team[1], nullptr, team[3], team[4]));
-  EXPECT_THAT(arena.log.Errors(), ElementsAre("BattleManager:没有可替补的人"));
+  EXPECT_EQ(arena.log.Count("BattleManager:没有可替补的人"), 1);
   EXPECT_EQ(team[6]->Sp, 0);
   EXPECT_EQ(team[6]->CurrentSkill()->SkillCounter, 0);
 }
@@ -146,6 +146,7 @@ TEST(LastBattle, IsKeptForTheDebugToolsUnlessTheDiskIsFull) {
   const auto full = std::make_shared<MemorySaveBackend>();
   full->failWrites = true;
   SaveStore::Install(full);
+  const ExpectLoggedError expected{"The line-up of this battle was not saved"};
   SaveLastBattle(arena.players, arena.enemys);
   EXPECT_EQ(arena.log.Errors().size(), 1u);
 }

@@ -89,7 +89,6 @@ std::vector<std::string> Fight(const Catalogue& catalogue, int seed, bool isSlow
 
   const bool won = arena.Fight().Result == BattleResult::Player1Wins;
   EXPECT_TRUE(std::ranges::all_of(won ? arena.enemys : arena.players, &BattleRole::IsDead));
-  EXPECT_THAT(arena.log.Errors(), testing::Each("BattleManager:没有可替补的人"));
   return std::move(arena.ui.log);
 }
 

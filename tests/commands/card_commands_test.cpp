@@ -56,6 +56,7 @@ TEST_F(CardCommandsTest, TheBagTakesWhatFits) {
   tables.Row<cfg::Card>("老千").MaxCount = 2;
   StartRun();
   EXPECT_TRUE(Execute("获得卡牌", {"老千", "5"}));
+  const ExpectLoggedError expected{"获得卡牌失败，卡牌数量超过上限"};
   EXPECT_FALSE(Execute("获得卡牌", {"老千", "1"}));
   EXPECT_TRUE(Execute("使用老千"));
   EXPECT_EQ(Runtime().GetCounter("老千"), 1);
@@ -84,6 +85,7 @@ TEST_F(CardCommandsTest, RefusalsAreLoggedWithoutADialog) {
   };
   for (const auto& [name, args, line] : cases) {
     log.Clear();
+    const ExpectLoggedError refused{line};
     EXPECT_FALSE(Execute(name, args)) << name;
     EXPECT_EQ(log.Errors(), Texts{"CardCommandsCollection:" + line});
   }
@@ -93,6 +95,7 @@ TEST_F(CardCommandsTest, RefusalsAreLoggedWithoutADialog) {
 TEST_F(CardCommandsTest, CardsRefuseAContextWithoutRoleOrCell) {
   StartRun();
   const std::set<std::string> needNeither = {"使用不许动！", "使用地震卡", "使用死亡赌约"};
+  const ExpectLoggedError expected{"失败，玩家不存在"};
   for (const std::string& name : CommandManager::Instance().Names()) {
     if (name.starts_with("使用")) EXPECT_EQ(ExecuteIn({}, name), needNeither.contains(name)) << name;
   }
@@ -130,6 +133,7 @@ TEST_F(CardCommandsTest, SummoningTakesTheNearestGodAndIsKeptWithoutOne) {
   StartRun();
   hero->CardList["请神上身"] = 1;
   CellAt(3).God = LocationGod{"财神", 3};
+  const ExpectLoggedError expected{"使用请神上身失败，无小神仙"};
   EXPECT_FALSE(Execute("使用请神上身"));
   CellAt(2).God = std::exchange(CellAt(3).God, std::nullopt);
   CellAt(11).God = LocationGod{"福神", 3};
@@ -175,6 +179,7 @@ TEST_F(CardCommandsTest, ConversionsSpareTheInitialLocation) {
   hero->CurrentLocation = CellAt(1).Position;
   const std::pair<const char*, int> cards[] = {
       {"使用奇遇卡", 24}, {"使用商店卡", 26}, {"使用老友商店", 27}, {"使用天使商店", 28}, {"使用魔王商店", 29}};
+  const ExpectLoggedError expected{"失败，不能改变初始点"};
   for (const auto& [card, locationId] : cards) {
     EXPECT_FALSE(ExecuteAt(0, card)) << card;
     EXPECT_TRUE(ExecuteAt(4, card)) << card;
@@ -228,6 +233,7 @@ TEST_F(CardCommandsTest, DerangementMovesAtMostTheUsersWuxing) {
 TEST_F(CardCommandsTest, TheftSucceedsAtMostFourTimesInFive) {
   StartRun();
   const MapPlayerPtr victim = AddEnemy(4);
+  const ExpectLoggedError expected{"使用飞龙探云手失败，目标角色没有技能"};
   EXPECT_FALSE(ExecuteAt(4, "使用飞龙探云手"));
   victim->AddSkill("直拳", 2);
   hero->AdjustAttribute(RoleProperty::Shenfa, 10);
@@ -265,6 +271,7 @@ TEST_F(CardCommandsTest, FusionAveragesAttributesAndKeepsTheBestStars) {
   StartRun();
   const MapPlayerPtr first = AddEnemy(3);
   first->AddSkill("直拳", 3);
+  const ExpectLoggedError expected{"使用融合失败，街道上没有足够的敌人可以融合"};
   EXPECT_FALSE(ExecuteAt(4, "使用融合"));
   const MapPlayerPtr second = AddEnemy(6, kPasserBy);
   second->AddSkill("直拳", 1);
@@ -287,6 +294,7 @@ TEST_F(CardCommandsTest, NoCardTakesAGatekeeperOffTheMap) {
   StartRun();
   const MapPlayerPtr gatekeeper = AddEnemy(4, "关主");
   AddEnemy(3);
+  const ExpectLoggedError refused{"使用融合失败，街道上没有足够的敌人可以融合"};
   EXPECT_FALSE(ExecuteAt(4, "使用融合"));
   EXPECT_EQ(dialogs.Last().text, "街道上没有足够的敌人可以融合（至少需要2个敌人）");
   AddEnemy(6);
@@ -336,6 +344,7 @@ TEST_F(CardCommandsTest, MirrorsStandNearbyAndOwnTheirSkills) {
   source->AddSkill("直拳", 1);
   AddEnemy(3, kPasserBy);
   AddEnemy(2, kPasserBy);
+  const ExpectLoggedError expected{"使用镜像卡失败，目标位置没有敌人", "使用镜像卡失败，没有可用的位置生成镜像"};
   EXPECT_FALSE(ExecuteAt(3, "使用镜像卡"));
   EXPECT_TRUE(ExecuteAt(4, "使用镜像卡"));
   for (const int steps : {5, 6}) {

@@ -56,7 +56,10 @@ TEST_F(GeneralCommandsTest, BadArgumentsRaiseTheInterpretersErrorBeforeAnyChange
       {"系统设定", {"难度"}},
       {"随机事件奖励播报", {"{0}", "金钱|1"}},
   };
-  for (const auto& [name, args] : calls) EXPECT_THROW(Execute(name, args), CommandError) << name;
+  for (const auto& [name, args] : calls) {
+    const ExpectLoggedError failed{"Command " + name};
+    EXPECT_THROW(Execute(name, args), CommandError) << name;
+  }
   EXPECT_EQ(hero->Money(), 0);
   EXPECT_TRUE(hero->Skills.empty());
   EXPECT_TRUE(dialogs.shown.empty());
@@ -79,6 +82,7 @@ TEST_F(GeneralCommandsTest, MissingContentIsLoggedAndRefused) {
   };
   for (const auto& [name, args] : calls) {
     log.Clear();
+    const ExpectLoggedError refused{""};
     EXPECT_FALSE(Execute(name, args)) << name;
     EXPECT_EQ(log.Errors().size(), 1u) << name;
   }
@@ -166,6 +170,7 @@ TEST_F(GeneralCommandsTest, BroadcastFillsEachPlaceholderWithItsReward) {
 TEST_F(GeneralCommandsTest, LuckRaisesTheBonusLevel) {
   AddPurse(/*lowestLevel=*/5);
   Start();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   EXPECT_FALSE(Execute("获得随机奖励", {"财物", "1", "1"}));
   EXPECT_TRUE(Execute("获得随机奖励", {"财物", "1", "2"}));  // 3 × 1.82
   EXPECT_EQ(dialogs.Last().text, "陆青禾获得了" + hero->LastGetBonus);
@@ -178,6 +183,7 @@ TEST_F(GeneralCommandsTest, SkillsOnTheBoardAreNeitherReplacedNorRemoved) {
   ToolsShared::FakeRandomFlag = true;  // No new skill draws a trigger.
   ToolsShared::FIXED_RANDOM_SEED = 0.99;
   Equip(*hero, "直拳");
+  const ExpectLoggedError expected{"陆青禾没有直拳(1级)技能"};
   EXPECT_FALSE(Execute("替换技能", {"直拳", "1", "铁剑", "2"}));
   EXPECT_TRUE(log.Contains("陆青禾没有直拳(1级)技能"));
   EXPECT_TRUE(Execute("获得技能", {"直拳|直拳", "1", "0"}));
@@ -219,6 +225,7 @@ TEST_F(GeneralCommandsTest, LevelUpRewardRewardsEachLevelOnce) {
 
 TEST_F(GeneralCommandsTest, LevelUpRewardStopsAtALevelWithoutReward) {
   Start();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   EXPECT_FALSE(Execute("升级奖励", {"4"}));
   EXPECT_EQ(hero->Level, 2);
   EXPECT_EQ(dialogs.Last().text, "本级无奖励");
@@ -262,6 +269,7 @@ TEST_F(GeneralCommandsTest, ChoicesRunWhatIsPairedWithTheOption) {
   EXPECT_EQ(Runtime().GetKeyValue("ran"), "乙");
   EXPECT_TRUE(Execute("选择剧情", {"如何", "听", "闲谈", "走"}));
   EXPECT_EQ(dialogs.Last().text, "风起了");
+  const ExpectLoggedError expected{"选择剧情失败，选项走没有对应的key"};
   EXPECT_FALSE(Execute("选择剧情", {"如何", "听", "闲谈", "走"}));
 }
 
@@ -317,6 +325,7 @@ TEST_F(GeneralCommandsTest, LocationLevelsChangeAtTheNearestOrTheLowest) {
 }
 
 TEST_F(GeneralCommandsTest, NoGodStandsTwiceAndNoFigureIsLeftBehind) {
+  const ExpectLoggedError expected{"生成神仙(财神, 9, 9)失败，位置不在地图上", "随机生成神仙失败，没有可生成的神仙"};
   for (const char* god : {"财神", "福神"}) tables.Row<cfg::God>(god);
   Start();
   EXPECT_FALSE(Execute("生成神仙", {"财神", "9", "9"}));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.hpp"
+#include "support/logged_errors.hpp"
 
 namespace kalvor {
 namespace {
@@ -40,6 +41,7 @@ TEST(TriggerTest, AMissingTextThrowsForARoleAndIsSpeltOutForASkill) {
 TEST(TriggerTest, ABadRealIsLoggedAndCountsAsZero) {
   std::vector<std::string> lines;
   const LogSubscription log([&](const LogMessage& message) { lines.push_back(message.text); });
+  const ExpectLoggedError expected{"某个trigger的参数个数配置错误:A", "某个trigger的参数个数配置错误:B"};
   EXPECT_EQ(Trigger("A", "").GetParamDouble(0), 0);
   EXPECT_EQ(SkillEffectTrigger("B", "1").GetParamDouble(5), 0);
   EXPECT_THAT(lines, ElementsAre("某个trigger的参数个数配置错误:A", "某个trigger的参数个数配置错误:B"));

@@ -138,6 +138,8 @@ TEST_F(ContentInPlay, EverySkillIsDescribedFitsABoardAndFights) {
 }
 
 TEST_F(ContentInPlay, EveryHeroWhoWinsHisFightsMeetsThreeBossesAndTheEnding) {
+  // The dialogs are answered at random, and some of the cards that they offer are not at hand.
+  const AllowLoggedError misplays{"失败，卡牌不存在"};
   windows.winner = ScriptedWindows::Side::Player;
   dialogs.otherwise = [](const ScriptedDialogs::Shown& dialog) {
     return ToolsShared::GetRandomInt(0, std::ssize(dialog.buttons) - 1);

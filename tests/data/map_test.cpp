@@ -48,6 +48,7 @@ TEST_F(MapTest, ARoadThatCirclesElsewhereDoesNotHang) {
   GameBoard board{.tiles = {{off, start}, {road, road}, {road, road}}};
   EXPECT_THROW(MapFactory::CreateMapInstance(board), BoardError);
 
+  const ExpectLoggedError expected{"初始位置设置错误"};
   board.initialDirection = GameBoard::Direction::Left;
   MapFactory::CreateMapInstance(board);
   EXPECT_TRUE(log.Contains("初始位置设置错误"));

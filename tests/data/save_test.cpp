@@ -139,6 +139,7 @@ TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
       {"/MapStories", {{"序章", "x"}}, "序章 is not a number"},
       {"/UnLockedSkillCardPackages/0", "失传", "失传"},
   };
+  const ExpectLoggedError expected{"找不到技能直拳的数据"};
   for (const auto& [path, value, complaint] : edits) {
     Json edited = good;
     edited.at(Json::json_pointer(path)) = value;
@@ -166,6 +167,7 @@ TEST_F(SaveTest, TheSaveHooksRelinkABoardByIdentity) {
   EXPECT_THROW(skill->OnLoad(), std::invalid_argument);
 
   SaveManager::Save();
+  const ExpectLoggedError expected{"没有找到数据，type:SkillInstance"};
   cell.OnLoad();
   EXPECT_EQ(cell.Owner(), nullptr);
 }
@@ -205,6 +207,7 @@ TEST_F(ProfileTest, KeepsTheBestScoreAndItsUnlocksAcrossStarts) {
 }
 
 TEST_F(ProfileTest, ADamagedRecordIsPutAsideAndTheGameStarts) {
+  const ExpectLoggedError expected{"KeyValues is not an object", "InheritPoints is not a number"};
   const Json damaged{{"KeyValues", 7}};
   SaveStore::Save("GlobalSaveData", damaged);
   GlobalSaveData::Instance().AddInheritPoints(5);

@@ -145,6 +145,7 @@ TEST_F(SkillInstanceTest, DescribesItself) {
             "技能名:乱拳(1级)  (拳脚)\n目标类型:多重攻击 攻击次数:3 命中:100% 暴击:0%\n造成4点伤害\n"
             "附加臂力×50% + 身法×2.5%\n消耗内力:8\n附加词条：\n攻击+2\n");
   EXPECT_EQ(SkillInstance("铁剑", 2).GetSkillDesc(), "装备名:铁剑(2级)  (武器)\n\n消耗内力:0\n攻击+10\n附加词条：\n");
+  const ExpectLoggedError expected{"找不到技能失传的数据", "技能失传的描述生成失败", R"(has no skill "失传")"};
   EXPECT_EQ(SkillInstance("失传", 1).GetSkillDesc(), "");
   EXPECT_TRUE(log.Contains("技能失传的描述生成失败"));
 }

@@ -42,12 +42,14 @@ TEST_F(InterpreterTest, AListRunsInOrderUpToItsFirstRefusal) {
   EXPECT_TRUE(RunList({{"等候", {"7"}}, {"通过", {}}}));
   EXPECT_EQ(hero->Money(), 7);
   EXPECT_FALSE(RunList({{"拒绝", {}}, {"等候", {"8"}}}));
+  const ExpectLoggedError expected{"未找到Command对应的执行函数：通过 "};
   EXPECT_FALSE(RunList({{"通过 ", {}}, {"等候", {"9"}}}));
   EXPECT_THAT(ran, ElementsAre("等候(7)", "通过()", "拒绝()"));
   EXPECT_THAT(log.Errors(), ElementsAre("CommandManager:未找到Command对应的执行函数：通过 "));
 }
 
 TEST_F(InterpreterTest, AnErrorEndsTheListIsLoggedWithItsCallAndReachesTheCaller) {
+  const ExpectLoggedError expected{"等候(七, x)"};
   EXPECT_THROW(RunList({{"等候", {"七", "x"}}, {"通过", {}}}), CommandError);
   EXPECT_THAT(ran, ElementsAre("等候(七, x)"));
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("等候(七, x)")));
@@ -73,11 +75,13 @@ TEST_F(InterpreterTest, ConditionsStopAtTheFirstFalseAndSeeTheCallersArgumentsLa
   EXPECT_TRUE(ConditionExtension::IsConditionsTrue({}));
   EXPECT_FALSE(ConditionExtension::IsConditionsTrue(list, {"乙"}));
   EXPECT_TRUE(ConditionExtension::IsConditionsTrue(list, {"甲"}));
+  const ExpectLoggedError expected{"未找到Condition对应的执行函数：无名"};
   EXPECT_FALSE(ConditionExtension::IsConditionsTrue({{"无名", {}}, {"无姓", {}}}));
   EXPECT_THAT(log.Errors(), ElementsAre("ConditionManager:未找到Condition对应的执行函数：无名"));
 }
 
 TEST_F(InterpreterTest, AStoryPlaysEveryLineAndIsCountedUnlessItFails) {
+  const ExpectLoggedError expected{"未找到Command对应的执行函数：", "Command 等候() failed"};
   const cfg::Story story{"初遇", {{"*拒绝", "a,,b"}, {"*", ""}, {"＊老者", "你来了"}, {"*等候", "5"}}};
   Finish(StoryManager::ExecuteCommand(story));
   EXPECT_THAT(ran, ElementsAre("拒绝(a, , b)", "等候(5)"));

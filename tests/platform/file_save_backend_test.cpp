@@ -129,6 +129,7 @@ TEST_F(FileSaveBackendTest, AKillWhileSavingLeavesTheOldOrTheNewSave) {
 }
 
 TEST_F(FileSaveBackendTest, DamagedFilesAreSetAsideAndThePreviousOneIsUsed) {
+  const ExpectLoggedError expected{"SaveFile.json is damaged", "SaveFile.previous.json is damaged"};
   Restart();
   SaveStore::Save("run", 1);
   SaveStore::Save("run", 2);
@@ -155,6 +156,7 @@ TEST_F(FileSaveBackendTest, DamagedFilesAreSetAsideAndThePreviousOneIsUsed) {
 }
 
 TEST_F(FileSaveBackendTest, AFileOfANewerVersionIsRefusedUntouched) {
+  const ExpectLoggedError expected{"newer version"};
   const std::string future = R"({"version":2,"slots":[]})";
   folder.Write("SaveFile.json", future);
   Restart();

@@ -97,6 +97,7 @@ struct LogListenerTest : FreshProcessTest {
 };
 
 TEST_F(LogListenerTest, LinesGoToTheFileOfTheirDayOnTheMainThread) {
+  const ExpectLoggedError expected{"boom"};
   EngineLog::Write(LogType::Exception, "boom", "trace");
   now = now.addSecs(1);
   std::thread([] { LogUtils::LogWarning("worker"); }).join();
@@ -132,6 +133,7 @@ TEST_F(LogListenerTest, TheDayFileIsZippedAndPostedInThreeRequests) {
 }
 
 TEST_F(LogListenerTest, AFailedStepGivesItsReasonWithoutSecretsAndStopsTheRest) {
+  const ExpectLoggedError expected{"未知", "ConnectionRefusedError"};
   LogUtils::Log("something to send");
   const std::pair<std::vector<Reply>, std::string> cases[] = {
       {{{R"({"code":9,"msg":"bad cli_1"})"}}, R"({"code":9,"msg":"bad ***"})"},
@@ -142,6 +144,7 @@ TEST_F(LogListenerTest, AFailedStepGivesItsReasonWithoutSecretsAndStopsTheRest) 
   };
   std::string closedHost;
   for (const auto& [replies, reason] : cases) {
+    const ExpectLoggedError failed{reason};
     ChatServer server(replies);
     Upload(closedHost = server.Host());
     EXPECT_THAT(log.Errors(), ElementsAre(reason, "未知"));
@@ -152,6 +155,7 @@ TEST_F(LogListenerTest, AFailedStepGivesItsReasonWithoutSecretsAndStopsTheRest) 
 }
 
 TEST_F(LogListenerTest, AnUnusableDayFileDropsLinesAndFailsTheUpload) {
+  const ExpectLoggedError expected{"2026-12-18.log", "未知"};
   std::filesystem::create_directory(folder / "2026-12-18.log");
   LogUtils::Log("dropped");
   ChatServer server({kToken});

@@ -71,6 +71,7 @@ TEST_F(PlatformServicesTest, EffectsAndMusicReachTheDeviceAtTheirVolumes) {
   };
 
   AudioManager& audio = AudioManager::Instance();
+  const ExpectLoggedError expected{"missing.wav:"};
   audio.PlayEffect("missing.wav");
   audio.PlayEffect("missing.wav");
   EXPECT_EQ(log.Count("missing.wav:"), 1);

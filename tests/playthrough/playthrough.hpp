@@ -13,7 +13,8 @@ inline int FromEnvironment(const char* name, int otherwise) {
   return value ? std::atoi(value) : otherwise;
 }
 
-// The shipped game on a screen. A fault in the log fails the test the moment it is written.
+// The shipped game on a screen. A fault in the log fails the test the moment it is written; the errors with which the
+// rules turn down a misplay do not.
 class PlaythroughTest : public testing::Test {
  protected:
   explicit PlaythroughTest(int seed) : process_(seed) { Shrink(); }
@@ -36,9 +37,8 @@ class PlaythroughTest : public testing::Test {
   // Qt would draw whenever some real time has passed, and what is hovered changes with a drawing: no seed would repeat.
   bool drawsOnlyWhenAsked_ = qputenv("QT_QPA_UPDATE_IDLE_TIME", "100000000");
   FreshProcess process_;
-  LogSubscription faults_{[this](const LogMessage& message) {
-    if (IsFault(message) && !isExcused(message.text)) ADD_FAILURE() << "Logged: " << message.text;
-  }};
+  AllowLoggedErrorIf misplays_{
+      [this](const LogMessage& message) { return !IsFault(message) || isExcused(message.text); }};
 
  protected:
   Screen screen;

@@ -44,6 +44,7 @@ TEST_F(Settlement, NamesNoEarlierRewardAndAddsTheTalentsLines) {
   tables.Role(kHero).InitTalents = {"冒险启程", "无尽饥渴"};
   StartRun();
   hero->LastGetBonus = "旧奖励";
+  const ExpectLoggedError expected{"Bonus数量不足"};
   Settle(BattleResult::Player1Wins, {}, "|");
   EXPECT_THAT(dialogs.Last().text, testing::StartsWith("战斗胜利\n获得经验+16\n获得金钱+13\n\n天赋「无尽饥渴」生效："
                                                        "最大生命值+30！\n天赋「冒险启程」生效：获得属性加成："));

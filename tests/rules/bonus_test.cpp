@@ -18,6 +18,7 @@ TEST_F(Offers, AreSelectedByTagsAndLevel) {
   EXPECT_THAT(KeysOf(GetBonus("战斗|精英", 5)), ElementsAre("乙"));
   EXPECT_THAT(KeysOf(GetBonus("战斗", 6)), ElementsAre("乙"));
   EXPECT_THAT(KeysOf(GetBonus("", 1)), UnorderedElementsAre("甲", "乙", "丙"));
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   EXPECT_THAT(GetBonus("战斗", 10), IsEmpty());
   EXPECT_THAT(log.Errors(), ElementsAre("没有找到符合条件的奖励"));
 }
@@ -138,6 +139,7 @@ TEST_F(Bonuses, ACommandRunsWhereTheRoleStoodWhenItWasOffered) {
 }
 
 TEST_F(Bonuses, ThatNothingMatchesAreLeftOutAndFaultyOnesFail) {
+  const ExpectLoggedError expected{"技能直拳星级9不存在", "技能稀有度5tag:包含不存在", "GenerateSkillInstance技能为空"};
   const cfg::BonusSelectItem unmatched[] = {{"获得技能", {"直拳", "9"}},
                                             {"获得技能_稀有度", {"5"}},
                                             {"获得技能_类型", {"奇门", "1"}},

@@ -31,6 +31,7 @@ TEST_F(Choice, TheModeGrantsAtOnceOrOffersCards) {
     bool granted;
   } cases[] = {{"获取所有", 2, true}, {"获取数量", 1, true}, {"获取数量:3", 3, true},
                {"单选", 1, false},    {"三选一", 3, false},  {"五选一", 4, false}};
+  const ExpectLoggedError expected{"Bonus数量不足"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     const auto choice = Open(c.mode, {Entry("金钱", {"1"}, 3), barred, Entry("金钱", {"1"})});
@@ -43,6 +44,7 @@ TEST_F(Choice, TheModeGrantsAtOnceOrOffersCards) {
 }
 
 TEST_F(Choice, OffersNoTalentThatIsHeldOrExcluded) {
+  const ExpectLoggedError expected{"Bonus数量不足"};
   std::vector<cfg::BonusContainer> entries;
   for (const char* key : {"深思熟虑", "鲁莽", "一", "二", "三", "四"}) {
     tables.Talent(key);
@@ -59,6 +61,7 @@ TEST_F(Choice, OffersNoTalentThatIsHeldOrExcluded) {
 }
 
 TEST_F(Choice, AlwaysLeavesAWayOut) {
+  const ExpectLoggedError expected{"Bonus数量不足", "技能稀有度5tag:包含不存在", "未知的奖励类型:飞升"};
   EXPECT_TRUE(Open("三选一", {})->CanClose());
   EXPECT_TRUE(Open("三选一", {Entry("获得技能_稀有度", {"5"})})->CanClose());
   EXPECT_TRUE(Open("抓阄", {Entry("金钱", {"1"})})->CanClose());

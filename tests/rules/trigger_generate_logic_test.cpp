@@ -42,6 +42,8 @@ TEST_F(Affixes, ComeInNumbersThatLuckDecides) {
 }
 
 TEST_F(Affixes, ReportFaultyKinds) {
+  const ExpectLoggedError expected{"生成词条防御随机参数和词条参数长度不匹配", "生成词条失败",
+                                   "GenerateSkillInstance技能为空"};
   Kind().ParamLength = 2;
   StartRun();
   EXPECT_EQ(Make(1)->GetTriggerCount(), 0);

@@ -50,6 +50,7 @@ TEST_F(MapCardPlayTest, AnAimedCardActsOnItsCellOnce) {
 
 TEST_F(MapCardPlayTest, ACardThatRefusesOrFailsStaysInTheHand) {
   EXPECT_FALSE(Finish(play.Pick(Card("废牌"))));
+  const ExpectLoggedError expected{"Command 记() failed", "The run goes on after an error: 记()"};
   EXPECT_FALSE(Finish(play.Pick(Card("坏牌"))));
   EXPECT_EQ(dialogs.Count("执行失败"), 2);
   EXPECT_EQ(hero->HandCards.size(), 4u);

@@ -198,6 +198,7 @@ TEST_F(RoundsTest, LevelsAreRewardedOneByOneAndEverySecondOpensTheBoard) {
   for (int level = 0; level < 3; ++level) hero->LevelUp();
   AddEnemy(1)->LevelUp();
 
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   Finish(game.CheckPlayerLevelUp());
   Finish(game.CheckPlayerLevelUp());
   std::vector<std::string> levels = dialogs.Texts();
@@ -219,6 +220,7 @@ TEST_F(RoundsTest, InheritanceIsGrantedInTableOrder) {
   tables.Add(cfg::InheritItem{.Key = "未选", .BonusType = "获取所有", .Container = {gives("丙", 1)}});
   tables.Add(cfg::InheritItem{.Key = "抽签", .BonusType = "随机", .Container = {gives("甲", 0), gives("丙", 2)}});
   StartRun().InheritItems = {{"抽签", 0}, {"家传", 0}};
+  const ExpectLoggedError expected{"目前只实现了获取所有"};
   Finish(game.ExecuteInheritEvent());
   EXPECT_THAT(hero->TalentsKeys, ElementsAre("甲", "乙", "丙"));
 }

@@ -48,6 +48,7 @@ TEST_F(RunLoopTest, ARunGoesThroughBattlesLevelsAndSettlementsToAWinAndThenNothi
   hero->AddSkill("直拳", 3);
   AddEnemy(4, kEnemy, 8);
 
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   StartLoop();
   PlayLap();
   EXPECT_EQ(windows.battles.at(0).result.Result, BattleResult::Player1Wins);
@@ -91,6 +92,7 @@ TEST_F(RunLoopTest, AProfileThatCannotBeWrittenCostsNeitherTheScoreNorTheWayBack
   disk->failWrites = true;
   OnPass(2, "通关", {{"游戏结算", {}}});
   StartRun().EnemyScore = 50;
+  const ExpectLoggedError expected{"GlobalSaveData:Saving failed: No space left"};
   StartLoop();
   PlayLap();
   EXPECT_TRUE(dialogs.Saw("保存失败"));
@@ -114,6 +116,7 @@ TEST_F(RunLoopTest, SaveLoadAndRollGoesOnInTheSameRound) {
 
   EXPECT_EQ(Runtime().CurrentRound, 1);
   EXPECT_EQ(view.Count("InitGameBoard"), 3);
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   PlayLap();
   EXPECT_THAT(marks, ElementsAre("开局", "始", "始"));
   EXPECT_EQ(view.Count("MovePlayer"), kRingLength);
@@ -156,6 +159,7 @@ TEST_F(RunLoopTest, AFailedSaveOrLoadIsReportedAndTheRunGoesOn) {
   SaveStore::Install(disk);
   StartRun();
   StartLoop();
+  const ExpectLoggedError expected{"Loading failed: GameRuntimeData0 lacks CurrentXun", "Saving failed: No space left"};
   EXPECT_FALSE(game.LoadData(0).succeeded);
   disk->Write(SaveStore::kDefaultFile, {{"GameRuntimeData0", R"({"CurrentRound": 3})"}});
   EXPECT_FALSE(game.LoadData(0).succeeded);
@@ -190,6 +194,8 @@ TEST_F(RunLoopTest, FaultyContentEndsOnlyItsOwnList) {
   StartRun();
   AddEnemy(6);
 
+  const ExpectLoggedError expected{"has neither an event nor a story", "Command 记() failed",
+                                   "The run goes on after an error", "存在不匹配事件:坏事,无此事,好事"};
   StartLoop();
   PlayLap();
   EXPECT_THAT(marks, ElementsAre("好事"));

@@ -5,6 +5,7 @@
 #include "engine/core/process_state.hpp"
 #include "engine/core/random.hpp"
 #include "support/captured_log.hpp"
+#include "support/logged_errors.hpp"
 
 namespace kalvor {
 

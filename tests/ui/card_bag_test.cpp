@@ -48,6 +48,7 @@ TEST_F(CardBagTest, AnEmptyBagSaysSoAndACardThatCannotBeUsedStays) {
 
   hero->CardList = {{"请神上身", 1}};  // no god stands near
   open = OpenBag();
+  const ExpectLoggedError refused{"无小神仙"};
   ClickText("请神香 x1");
   EXPECT_TRUE(ShowsText("请神香没有用出去，仍在行囊里。"));
   ClickText("确认");

@@ -100,6 +100,7 @@ TEST_F(ChoiceWindowsTest, ASkillCardShowsTheAffixesThatComeWithIt) {
 }
 
 TEST_F(ChoiceWindowsTest, AnOfferOfNothingCanBeLeft) {
+  const ExpectLoggedError expected{"Bonus数量不足"};
   const cfg::BonusCollection empty{.BonusType = "三选一"};
   const Task<> choice = Offer({&empty});
   Choose(0);

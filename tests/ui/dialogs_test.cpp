@@ -186,6 +186,8 @@ TEST_F(DialogsTest, ThereIsOneTargetArrow) {
 }
 
 TEST_F(DialogsTest, SwitchImageRefusesWhatItCannotShow) {
+  const ExpectLoggedError expected{"SwitchImage: index out of range: -1", "SwitchImage: index out of range: 1",
+                                   "SwitchImage: Image component not found."};
   auto* image = SceneObject::Create("mark").AddComponent<SwitchImage>(std::vector<std::string>{"a"});
   for (const int index : {-1, 1, 0}) image->SwitchTo(index);
   EXPECT_THAT(log.Errors(), ElementsAre("SwitchImage: index out of range: -1", "SwitchImage: index out of range: 1",

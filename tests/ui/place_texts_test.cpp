@@ -117,7 +117,6 @@ TEST_F(PlaceTextsTest, TheBattleLogTellsLossesAsPositiveAmounts) {
   StepUntil([&] { return ShowsText("确认"); }, 600);
   ClickText("确认");
   StepUntil([&] { return battle.IsDone(); });
-  AcceptFalls(log);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(PropertyCheckTest, DiceComeToRestOnTheGivenFaces) {
   Screenshot("Die");
   EXPECT_THAT(TopFaces(tray), ElementsAre(1, 2, 3, 4, 5, 6));
 
+  const ExpectLoggedError expected{"Face number must be between 1 and 6."};
   EXPECT_TRUE(dice.RollDice({7}).IsDone());
   EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("Face number must be between 1 and 6.")));
   log.Clear();

@@ -159,14 +159,15 @@ Task<> BattleUI::InitBattleUI() {
 }
 
 Task<> BattleUI::DebugLog(std::string log) {
-  const bool isLastLine = session_ && session_->Manager().CurrentPhase() == BattleLoop::BattlePhase::FinishBattle;
+  const BattleResultInfo* decided = session_ ? session_->Manager().Result() : nullptr;
+  const std::optional<BattleResult> verdict = decided ? std::optional(decided->Result) : std::nullopt;
   co_await BattleWindowBase::DebugLog(std::move(log));
-  if (isLastLine) co_await ShowVerdict();
+  if (verdict) co_await ShowVerdict(*verdict);
 }
 
 // The battle does not wait for the fallen, so without this the last fall would never be seen.
-Task<> BattleUI::ShowVerdict() {
-  const bool won = !std::ranges::all_of(session_->PlayerFighters(), &BattleRole::IsDead);
+Task<> BattleUI::ShowVerdict(BattleResult result) {
+  const bool won = result == BattleResult::Player1Wins;
   for (BattleRoleView* view : Views()) {
     if (view->Role()->IsDead())
       view->Die().Forget();

@@ -55,7 +55,7 @@ class BattleUI : public BattleWindowBase {
   void SetScene(std::shared_ptr<BattleSession> session);
   void Field(const BattleRolePtr& role);
   SceneObject TargetOf(const BattleRole& caster, const SkillInstance& skill, int targetPos) const;
-  Task<> ShowVerdict();
+  Task<> ShowVerdict(BattleResult result);
   void RefreshButtons();
   void RefreshRoundText() const;
 

@@ -39,6 +39,7 @@ TEST(Targets, ATeamSkillLandsOnTheCastersSide) {
 }
 
 TEST(Targets, WithoutAnyOnlyTheAfterEffectsRun) {
+  const AllowLoggedError unknownType{"未知的技能目标类型sideways"};
   for (const char* type : {"enemy", "enemyRandom", "sideways"}) {
     Arena arena(Format("伤害:10 释放获得状态:印,1 %target:{0}", type));
     arena.Begin().manager.EnemysInField = {};

@@ -135,6 +135,7 @@ TEST_F(BuildingTest, GuardWorkIsPaidByPerformance) {
   StartRun();
   windows.winner = Side::Enemy;
   Throw({2, 5, 3});
+  const ExpectLoggedError expected{"没有找到符合条件的奖励", "Bonus数量不足"};
   Visit("赌坊交互", {"维安"});
   EXPECT_TRUE(log.Contains("玩家陆青禾第2次骰点无事发生"));
   EXPECT_TRUE(log.Contains("玩家奖励等级为3"));
@@ -180,6 +181,7 @@ TEST_F(BuildingTest, ATaskIsGivenAgainOnlyOnceItIsFinished) {
   tables.Role("恶人");
   for (int n = 1; n <= 9; ++n) tables.Add(cfg::MapEnemy{.Key = Format("恶人{0}", n), .Roledata = "恶人"});
   StartRun();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   Visit("衙门交互", {"追捕"});
   EXPECT_EQ(Newest()->Key, "恶人");
   EXPECT_TRUE(Execute("衙门交互"));
@@ -201,6 +203,7 @@ TEST_F(BuildingTest, AHuntOrAnEscortEndsWhenTheLastWhoCouldFinishItHasLeft) {
   tables.Add(cfg::MapEnemy{.Key = "恶人", .Roledata = "恶人"});
   for (int n = 1; n <= 9; ++n) tables.Add(cfg::MapEnemy{.Key = Format("恶人{0}", n), .Roledata = "恶人"});
   StartRun();
+  const ExpectLoggedError expected{"没有找到符合条件的奖励"};
   for (const auto& [building, answer, task, roleKey] :
        {std::tuple{"衙门交互", "追捕", "追捕", "恶人"}, std::tuple{"镖局交互", "接镖", "走镖", "接头人"}}) {
     Visit(building, {answer});

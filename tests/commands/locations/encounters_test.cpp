@@ -109,6 +109,7 @@ TEST_F(EncounterTest, RescuingTheDogBringsAThugWhereThereIsRoom) {
   EXPECT_EQ(Newest()->Level, 6);
 
   FillTheRoad();
+  const ExpectLoggedError expected{"任务小狗跟随已经存在"};
   for (const char* option : {"救助", "恐吓", "打狗"}) EXPECT_TRUE(Meet("受伤的小狗事件", {option}));
   EXPECT_EQ(view.Count("SpawnMonster"), 1);
   EXPECT_TRUE(hero->HasTalent("凶狠"));

@@ -81,6 +81,7 @@ TEST_F(RoadTest, AFailedErrandPaysAThird) {
     EXPECT_EQ(dialogs.Last().text, Format("陆青禾获得了{0}", pay));
   }
   EXPECT_THAT(dialogs.shown[0].buttons, ElementsAre("获得金钱(臂力检定,概率:0%)", "获得金钱(身法检定,概率:50%)"));
+  const ExpectLoggedError expected{"道路停留(臂力) failed"};
   EXPECT_THROW(Execute("道路停留", {"臂力"}), CommandError);
 }
 
@@ -90,6 +91,7 @@ TEST_F(RoadTest, TheDenPaysByTheRiskTaken) {
   for (const char* key : {"兽窟战斗1", "兽窟战斗2", "兽窟战斗3"}) AddBattle(key);
   StartRun();
   Intercept("触发事件");
+  const ExpectLoggedError expected{"没有找到符合条件的奖励", "Bonus数量不足"};
   Visit("兽窟交互", {"拾荒"});
   EXPECT_THAT(Owned(), IsEmpty()) << "nothing lies here for level 1";
 
@@ -183,6 +185,7 @@ TEST_F(RoadTest, AnEventSetPlaysEachEntryOnceForcedOnesFirst) {
   tables.Add(cfg::Event{.Key = "接活", .Commands = {{"生成临时任务", {"活", "活", "活"}}}});
   tables.Add(set);
   StartRun();
+  const ExpectLoggedError expected{"未找到Condition对应的执行函数：没有这种条件"};
   for (int play = 0; play < 4; ++play) EXPECT_TRUE(Execute("事件合集", {"奇遇"}));
   EXPECT_THAT(Runtime().ExecutedXunEvents, ElementsAre("丁", "丙", "乙", "甲"));
   EXPECT_TRUE(Runtime().GetTask("活"));
@@ -202,6 +205,7 @@ TEST_F(RoadTest, ACheckBranches) {
   windows.Throw({3});
   EXPECT_TRUE(Execute("属性检定事件", {"臂力", "1", "14", "成", "败"}));
   EXPECT_THAT(calls, ElementsAre("触发事件(败)"));
+  const ExpectLoggedError expected{"属性检定事件(臂力, 1, 14, 成) failed"};
   EXPECT_THROW(Execute("属性检定事件", {"臂力", "1", "14", "成"}), CommandError);
   EXPECT_EQ(windows.Count(Kind::Check), 2);
 }

@@ -44,6 +44,7 @@ TEST_F(EventBusTest, AnIdKeepsItsArgumentTypesWhileItHasListeners) {
   EXPECT_THAT([&] { bus.AddEventListener("e", &b, &Listener::Ping); },
               ThrowsMessage<std::logic_error>(StrEq("The Same GameEventId AddEventListener Need Same Args")));
   EXPECT_THROW(bus.RemoveEventListener("e", &b, &Listener::Ping), std::logic_error);
+  const ExpectLoggedError expected{"发送的参数类型不匹配"};
   bus.Send("e", 1, 2);
   bus.Send("e", "x", std::string_view("y"));
   EXPECT_THAT(log.Errors(), ElementsAre("The GameEventId e 发送的参数类型不匹配"));
@@ -75,6 +76,7 @@ TEST_F(EventBusTest, IntegerIdsAreApartFromTexts) {
   EXPECT_EQ(StringId::HashToString(3), "");
 
   bus.AddEventListener(id, &a, &Listener::Number);
+  const ExpectLoggedError expected{"发送的参数类型不匹配"};
   bus.Send("1", 4);
   bus.Send(id, 5);
   bus.Send(id, true);

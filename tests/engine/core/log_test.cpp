@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "engine/core/profiler.hpp"
 #include "support/fresh_process.hpp"
@@ -15,10 +16,30 @@ TEST_F(LogTest, OnlyAMessageWithArgumentsIsAFormat) {
   constexpr ILogger kLogger = LogManager::GetLogger("Battle");
   kLogger.Debug("{not a format");
   kLogger.Warn("{0} left", 5);
+  const ExpectLoggedError expected{"{0}"};
   LogUtils::Fatal("{0}");
   EXPECT_THAT(log.Lines(), ElementsAre("Battle:{not a format", "Battle:5 left", "{0}"));
   EXPECT_THAT(log.Warnings(), ElementsAre("Battle:5 left"));
   EXPECT_THAT(log.Errors(), ElementsAre("{0}"));
+}
+
+TEST_F(LogTest, AnErrorFailsTheTestUnlessItWasExpected) {
+  EXPECT_NONFATAL_FAILURE(LogUtils::LogError("走火入魔"), "Unexpected Error logged: 走火入魔");
+  EXPECT_NONFATAL_FAILURE(EngineLog::Write(LogType::Exception, "task"), "Unexpected Exception logged: task");
+  EXPECT_NONFATAL_FAILURE({ const ExpectLoggedError expected{"走火入魔"}; }, R"(containing "走火入魔"; none came)");
+  {
+    const AllowLoggedError allowed{"经脉"};
+    const ExpectLoggedError expected{"走火", "入魔"};
+    LogUtils::LogError("走火");
+    LogUtils::LogError("入魔");
+    LogUtils::LogError("经脉逆行");
+    LogUtils::LogWarning("不妨");
+  }
+  const auto halfCame = [] {
+    const ExpectLoggedError expected{"走火", "入魔"};
+    LogUtils::LogError("走火");
+  };
+  EXPECT_NONFATAL_FAILURE(halfCame(), R"(containing "入魔")");
 }
 
 TEST_F(LogTest, SamplesBelowTheProfileLevelAreNotCounted) {

@@ -79,6 +79,7 @@ TEST_F(StageTest, ReloadingTheFirstSceneStartsTheProceduresOnlyOnce) {
 }
 
 TEST_F(StageTest, BadProcedureNamesStopTheStartUp) {
+  const ExpectLoggedError expected{"Can not find procedure type 'Nope'.", "Entrance procedure is invalid."};
   for (const auto& names : {std::vector<std::string>{"Nope", "Later"}, {}}) {
     SceneObject::Create("boot").AddComponent<ProcedureComponent>(names, "Nope");
     StepFrames();

@@ -99,6 +99,7 @@ TEST_F(WindowTest, StacksOrderAndReuseTheirWindows) {
 }
 
 TEST_F(WindowTest, AWindowThatCannotBeMadeIsLoggedAndLeavesNothing) {
+  const ExpectLoggedError expected{"Missing.prefab", "windowClass", "window create failed, typeName:Full"};
   EXPECT_EQ(ui.ShowWindow<Plain>("Missing"), nullptr);
   EXPECT_EQ(ui.ShowWindow<Plain>("Full"), nullptr);
   EXPECT_EQ(ui.ShowWindow<Stillborn>(), nullptr);

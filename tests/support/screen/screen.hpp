@@ -93,13 +93,7 @@ class Screen {
   std::unique_ptr<State> state_;
 };
 
-// The battle logs every fall that nobody is left to make up for.
-inline void AcceptFalls(CapturedLog& log) {
-  EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("没有可替补的人")));
-  log.Clear();
-}
-
-// A fresh process with a screen. An error left in the log fails the test; check an expected one and `log.Clear()`.
+// A fresh process with a screen.
 // For a test that needs another fixture as its base, derive from WithScreen<ThatFixture>.
 template <std::derived_from<FreshProcessTest> Base>
 class WithScreen : public Base, public Screen {
@@ -118,7 +112,6 @@ class WithScreen : public Base, public Screen {
 
   void TearDown() override {
     UIManager::Instance().CloseAllWindows();
-    EXPECT_THAT(this->log.Errors(), testing::IsEmpty());
     Base::TearDown();
   }
 };

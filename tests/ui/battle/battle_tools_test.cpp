@@ -28,11 +28,6 @@ class BattleToolsTest : public ScreenTest {
     StepFrames();
   }
 
-  void ExpectError(const char* part) {
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(part)));
-    log.Clear();
-  }
-
   // At level 10.
   void LoadRole(const std::string& side, std::string_view key) {
     Click(side + "/levelField");
@@ -45,10 +40,11 @@ class BattleToolsTest : public ScreenTest {
 
 TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   OpenScene("DebugBattle");
-  Click("startButton");
-  ExpectError("Load a role");
-  Click("loadLastBattleButton");
-  ExpectError("");
+  {
+    const ExpectLoggedError refused{"Load a role", R"(holds no "LastBattle_Team")"};
+    Click("startButton");
+    Click("loadLastBattleButton");
+  }
 
   LoadRole("leftA", "毒道人");
   LoadRole("rightA", "江湖刀客");
@@ -83,7 +79,6 @@ TEST_F(BattleToolsTest, TheDebugBattleGoesStepByStepAndCanBeFoughtAgain) {
   StepUntil([&] { return battle->CurrentPhase() == BattleLoop::BattlePhase::FinishBattle; }, 300);
   EXPECT_TRUE(ShowsText("死亡"));
   EXPECT_TRUE(ShowsText("受到伤害:-"));
-  ExpectError("没有可替补的人");
 }
 
 TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
@@ -101,8 +96,6 @@ TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
   Step(0.5);
   ClickText("确认");
   StepUntil([] { return !IsOpen<BattleUI>(); });
-  EXPECT_THAT(log.Errors(), testing::Each(HasSubstr("没有可替补的人")));
-  log.Clear();
 
   Click("heroBoard");
   EXPECT_TRUE(Shows("skillContainer"));
@@ -140,6 +133,7 @@ TEST_F(TestBattleTest, AFighterIsMadeAsDescribed) {
 }
 
 TEST_F(TestBattleTest, TheFirstGapOfTheSetUpIsNamed) {
+  const ExpectLoggedError expected{"队伍1为空"};
   BattleTestScriptObject battle;
   battle.StartBattle();
   EXPECT_THAT(log.Errors(), ElementsAre("队伍1为空"));

@@ -34,11 +34,6 @@ class BattleWindowTest : public WithScreen<SmallRunTest> {
     Equip(*hero, "直拳", 3);
   }
 
-  void TearDown() override {
-    AcceptFalls(log);
-    WithScreen::TearDown();
-  }
-
   Task<BattleResultInfo> Begin(int enemyCount = 1) {
     std::vector<MapPlayerPtr> enemies;
     for (int i = 0; i < enemyCount; ++i) {
@@ -78,6 +73,7 @@ TEST_F(BattleWindowTest, FightsSettlesAndCloses) {
 
   StepUntil([&] { return Shows("verdict"); }, 300);
   Step(0.6);
+  EXPECT_EQ(Find("verdict").Text(), "胜");
   EXPECT_TRUE(IsFall(Find("enemyPos0").GetComponent<BattlePos>()->GetRoleView()->Character()->State()));
   EXPECT_FALSE(ShowsText("第0回合"));
   EXPECT_THAT(mixer->played, Contains("hit.wav"));
@@ -110,6 +106,24 @@ TEST_F(BattleWindowTest, SpeedPauseAndHintAnswerThePointer) {
   Click("pauseButton");
   EXPECT_EQ(Find("pauseButton").Text(), "暂停");
   EXPECT_GT(Hero()->Sp, gauge);
+}
+
+TEST_F(BattleWindowTest, TheVerdictIsTheOneThatTheBattleReached) {
+  Task<BattleResultInfo> battle = Begin();
+  HoldAfterOpening();
+  session->Win(2);
+  Click("pauseButton");
+  StepUntil([&] { return Shows("verdict"); }, 300);
+  Step(0.6);
+  Screenshot("BattlePanel-lost");
+  EXPECT_EQ(Find("verdict").Text(), "败");
+  ASSERT_TRUE(session->Manager().Result());
+  EXPECT_EQ(session->Manager().Result()->Result, BattleResult::Player2Wins);
+  StepUntil([&] {
+    if (ShowsText("确认")) ClickText("确认");
+    return battle.IsDone();
+  });
+  EXPECT_EQ(battle.Result().Result, BattleResult::Player2Wins);
 }
 
 TEST_F(BattleWindowTest, ClosingFromOutsideEndsTheBattleAndRestoresTheSpeed) {
@@ -245,7 +259,6 @@ TEST_F(ScreenTest, TheBattleFitsEveryScreen) {
     EXPECT_EQ(taken.size(), 2 + 2 * each.fightersASide);
     UIManager::Instance().CloseAllWindows();
   }
-  AcceptFalls(log);
 }
 
 }  // namespace
