@@ -12,8 +12,6 @@ namespace {
 // A whole run has a few thousand.
 constexpr int kMostNotes = 200'000;
 
-// Logged as an error whenever a fighter falls and the bench is empty, which is how battles end.
-
 // The rules turn a card down for these reasons, all of them the player's doing. Any other reason is a fault.
 constexpr std::string_view kMisplays[] = {
     "目标位置没有敌人",

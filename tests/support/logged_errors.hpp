@@ -55,7 +55,7 @@ class AllowLoggedErrorIf : public ExpectLoggedError {
 };
 
 // From now on, or no longer, fails the running test on every error line that no living expectation
-// takes. The test main watches each test, its set-up and tear-down included.
+// takes; outside a test, the line fails the whole run. The test main watches from the first test to the last.
 void WatchLoggedErrors(bool on);
 
 }  // namespace kalvor

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "engine/core/profiler.hpp"
 #include "support/fresh_process.hpp"
 
@@ -40,6 +44,21 @@ TEST_F(LogTest, AnErrorFailsTheTestUnlessItWasExpected) {
     LogUtils::LogError("走火");
   };
   EXPECT_NONFATAL_FAILURE(halfCame(), R"(containing "入魔")");
+}
+
+// Run only by the test below, in a process of its own: its error comes after its last test has ended.
+class DISABLED_LateError : public testing::Test {
+ public:
+  static void TearDownTestSuite() { LogUtils::LogError("散功"); }
+};
+
+TEST_F(DISABLED_LateError, EndsQuietly) {}
+
+TEST_F(LogTest, AnErrorBetweenTestsFailsTheRun) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string run =
+      "'" + self + "' --gtest_also_run_disabled_tests --gtest_filter=DISABLED_LateError.* >/dev/null";
+  EXPECT_NE(std::system(run.c_str()), 0);
 }
 
 TEST_F(LogTest, SamplesBelowTheProfileLevelAreNotCounted) {

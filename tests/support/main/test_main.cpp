@@ -4,10 +4,11 @@
 
 namespace {
 
-// Watches the log of each test, set-up and tear-down included.
+// Watches the log from the first test to the last: an error inside a test fails that test, and one
+// between tests (a suite's set-up or tear-down, a task that ends late) fails the whole run.
 class ErrorWatch : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { kalvor::WatchLoggedErrors(true); }
-  void OnTestEnd(const testing::TestInfo&) override { kalvor::WatchLoggedErrors(false); }
+  void OnTestProgramStart(const testing::UnitTest&) override { kalvor::WatchLoggedErrors(true); }
+  void OnTestProgramEnd(const testing::UnitTest&) override { kalvor::WatchLoggedErrors(false); }
 };
 
 }  // namespace
