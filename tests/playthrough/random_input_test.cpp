@@ -1,6 +1,8 @@
 // KALVOR_SEED is the first seed, KALVOR_SEEDS their number and KALVOR_EVENTS the length of each.
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "app/development_scenes.hpp"
 #include "app/wiring.hpp"
@@ -115,10 +117,19 @@ class RandomInputInADevelopmentScene : public RandomInputTest, public testing::W
 
 TEST_P(RandomInputInADevelopmentScene, BreaksNothing) {
   const DevelopmentScene& scene = std::get<DevelopmentScene>(GetParam());
-  // These two run whatever is typed into them, and answer nonsense with an error in the log.
+  // These two run whatever is typed into them, and answer nonsense with one of these errors in the log.
+  static constexpr std::string_view kAnswersToNonsense[] = {
+      "未找到Command对应的执行函数",
+      "is not an integer",
+      "Role not found",
+      "No MapEnemy record has the key",
+      "Load a role on each side first.",
+      R"(holds no "LastBattle_Team")",
+  };
   const bool takesNonsense = scene.name == "DebugBattle" || scene.name == "Commands";
   isExcused = [=](std::string_view error) {
-    return takesNonsense ? !Contains(error, ".qml") : error.ends_with("has no effect on the scrolling map.");
+    if (!takesNonsense) return error.ends_with("has no effect on the scrolling map.");
+    return std::ranges::any_of(kAnswersToNonsense, [&](std::string_view answer) { return Contains(error, answer); });
   };
   InstallWindows();
   StartDevelopmentScene(scene);
