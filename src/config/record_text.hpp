@@ -15,6 +15,7 @@ template <class T>
 std::string FieldText(const T& value) {
   if constexpr (kIsList<T>) {
     std::vector<std::string> items;
+    items.reserve(value.size());
     for (const auto& item : value) items.push_back(FieldText(item));
     return "[" + Join(items, ",") + "]";
   } else if constexpr (std::is_enum_v<T>) {
