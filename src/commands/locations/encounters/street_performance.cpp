@@ -23,7 +23,8 @@ Task<> JumpThroughFire(const MapPlayerPtr& hero, int score) {
   const auto valueOf = [&](RoleProperty attribute) { return hero->GetFinalAttribute(attribute); };
   const RoleProperty strongest = *std::ranges::max_element(kBody, {}, valueOf);
   const RoleProperty weakest = *std::ranges::min_element(kBody, {}, valueOf);
-  const int shift = std::min(score / 4, valueOf(weakest));
+  // An attribute brought below zero gives nothing to move.
+  const int shift = std::max(0, std::min(score / 4, valueOf(weakest)));
   hero->AdjustAttribute(strongest, shift);
   hero->AdjustAttribute(weakest, -shift);
   return Say(Format("你表演了精彩的跳火圈！\n{0}提高{1}点\n{2}降低{1}点", strongest, shift, weakest));
