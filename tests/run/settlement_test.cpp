@@ -6,7 +6,18 @@
 namespace kalvor {
 namespace {
 
-using SettlementTest = RunTest;
+class SettlementTest : public RunTest {
+ protected:
+  // The first task, then every skill but the strong fists it is measured by, with its star.
+  std::string SettleAndTellThePuppy() {
+    Finish(game.SettleXun());
+    std::string state = Runtime().Tasks.empty() ? "" : Runtime().Tasks[0]->TaskId;
+    for (const SkillInstancePtr& skill : hero->GetAllSkills()) {
+      if (skill->Key != "直拳") state += Format(" {0}★{1}", skill->Key, skill->Star);
+    }
+    return state;
+  }
+};
 
 TEST_F(SettlementTest, EndsWhatLastsOnePeriod) {
   tables.Row<cfg::God>("财神");
@@ -84,21 +95,13 @@ TEST_F(SettlementTest, ThePuppyGrowsOneStageAtATime) {
   Equip(*hero, "小狗跟随");
   hero->AddSkill("直拳", 3);
   windows.Pick({1});
-  const auto settle = [this] {
-    Finish(game.SettleXun());
-    std::string state = Runtime().Tasks.empty() ? "" : Runtime().Tasks[0]->TaskId;
-    for (const SkillInstancePtr& skill : hero->GetAllSkills()) {
-      if (skill->Key != "直拳") state += Format(" {0}★{1}", skill->Key, skill->Star);
-    }
-    return state;
-  };
 
-  EXPECT_EQ(settle(), "小狗跟随2 小狗跟随★2");
-  EXPECT_EQ(settle(), "小狗跟随3 小狗跟随2★3");
+  EXPECT_EQ(SettleAndTellThePuppy(), "小狗跟随2 小狗跟随★2");
+  EXPECT_EQ(SettleAndTellThePuppy(), "小狗跟随3 小狗跟随2★3");
   for (int more = 0; more < 2; ++more) hero->AddSkill("直拳", 3);
-  EXPECT_EQ(settle(), "小狗跟随3 小狗跟随2★3");
+  EXPECT_EQ(SettleAndTellThePuppy(), "小狗跟随3 小狗跟随2★3");
   hero->AddSkill("直拳", 3);
-  EXPECT_EQ(settle(), " 小狗跟随2★4");
+  EXPECT_EQ(SettleAndTellThePuppy(), " 小狗跟随2★4");
 }
 
 // A star card raised the puppy past its task's stage; a bought puppy of the first star lies in the bag beside it.
@@ -110,18 +113,10 @@ TEST_F(SettlementTest, APuppyRaisedByACardCatchesUpOnItsTasks) {
   hero->AddSkill("小狗跟随", 1);
   Equip(*hero, "小狗跟随1", 3);
   for (int strong = 0; strong < 4; ++strong) hero->AddSkill("直拳", 3);
-  const auto settle = [this] {
-    Finish(game.SettleXun());
-    std::string state = Runtime().Tasks.empty() ? "" : Runtime().Tasks[0]->TaskId;
-    for (const SkillInstancePtr& skill : hero->GetAllSkills()) {
-      if (skill->Key != "直拳") state += Format(" {0}★{1}", skill->Key, skill->Star);
-    }
-    return state;
-  };
 
-  EXPECT_EQ(settle(), "小狗跟随2 小狗跟随★1 小狗跟随1★3");
-  EXPECT_EQ(settle(), "小狗跟随3 小狗跟随★1 小狗跟随1★3");
-  EXPECT_EQ(settle(), " 小狗跟随★1 小狗跟随1★4");
+  EXPECT_EQ(SettleAndTellThePuppy(), "小狗跟随2 小狗跟随★1 小狗跟随1★3");
+  EXPECT_EQ(SettleAndTellThePuppy(), "小狗跟随3 小狗跟随★1 小狗跟随1★3");
+  EXPECT_EQ(SettleAndTellThePuppy(), " 小狗跟随★1 小狗跟随1★4");
   EXPECT_THAT(log.Errors(), IsEmpty());
   EXPECT_FALSE(dialogs.Saw("逐渐成长了"));
 }
