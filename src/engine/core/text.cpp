@@ -151,6 +151,7 @@ std::string ToText(FormatArg value) {
 }
 
 std::optional<int> TryParseInt(std::string_view text) { return ReadNumber<int>(text); }
+std::optional<std::uint64_t> TryParseUInt64(std::string_view text) { return ReadNumber<std::uint64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return ReadNumber<float>(text); }
 std::optional<double> TryParseDouble(std::string_view text) { return ReadNumber<double>(text); }
 
@@ -164,6 +165,9 @@ std::optional<bool> TryParseBool(std::string_view text) {
 }
 
 int ParseInt(std::string_view text) { return OrRaise(TryParseInt(text), text, "an integer"); }
+std::uint64_t ParseUInt64(std::string_view text) {
+  return OrRaise(TryParseUInt64(text), text, "a whole number from 0 to 18446744073709551615");
+}
 float ParseFloat(std::string_view text) { return OrRaise(TryParseFloat(text), text, "a number"); }
 double ParseDouble(std::string_view text) { return OrRaise(TryParseDouble(text), text, "a number"); }
 bool ParseBool(std::string_view text) { return OrRaise(TryParseBool(text), text, "true or false"); }
