@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "data/experience.hpp"
 #include "data/game_event_id.hpp"
 #include "engine/core/audio_manager.hpp"
 #include "interpreter/command_manager.hpp"
@@ -273,7 +274,7 @@ TEST_F(TileMapTest, TheDisplayShowsWhatTheHeroHasWhateverChangedIt) {
   StepFrames();
   const Task<bool> heal =
       CommandManager::Instance().ExecuteMethod(CommandContext::Of(hero), "改变生命值百分比", {"0.5"});
-  const Task<int> menu = UITools::ShowSelectionsAsync("小二递上热毛巾，缓过一口气。", {"上路"});
+  Task<int> menu = UITools::ShowSelectionsAsync("小二递上热毛巾，缓过一口气。", {"上路"});
   StepFrames();
   ASSERT_TRUE(heal.IsDone());
   EXPECT_EQ(Find("hpBar").Text(), Format("{0}/{1}", hero->Health, hero->MaxHealth())) << "while the menu asks";

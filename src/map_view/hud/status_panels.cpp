@@ -5,7 +5,6 @@
 #include "engine/scene/ui_extension.hpp"
 #include "map_view/hud/hint_panel.hpp"
 #include "run/map_game_manager.hpp"
-#include "ui/role/role_bars.hpp"
 #include "ui/ui_tools.hpp"
 
 namespace kalvor {
@@ -29,20 +28,9 @@ void StatusPanel::OnSpawn() {
 }
 
 StatusPanel::Shown StatusPanel::Read(const MapPlayer& hero) {
-  Shown shown{.avatar = hero.Data().Avatar,
-              .name = hero.PlayerName,
-              .level = hero.Level,
-              .money = hero.Money(),
-              .lives = MapGameManager::GameData().LifeCount,
-              .health = hero.Health,
-              .maxHealth = hero.MaxHealth(),
-              .mp = hero.Mp,
-              .maxMp = hero.MaxMp(),
-              .exp = hero.Exp,
-              .expNeeded = Helpers::GetExperienceToNextLevel(hero.Level, hero),
-              .buffs = {hero.Buffs.begin(), hero.Buffs.end()}};
-  for (const RoleProperty property : kAttributes) shown.attributes.push_back(hero.GetFinalAttribute(property));
-  return shown;
+  return {.hero = RoleGlance::Of(hero),
+          .lives = MapGameManager::GameData().LifeCount,
+          .buffs = {hero.Buffs.begin(), hero.Buffs.end()}};
 }
 
 void StatusPanel::Refresh(const MapPlayer& hero) {
@@ -50,13 +38,14 @@ void StatusPanel::Refresh(const MapPlayer& hero) {
   if (now == shown_) return;
   const bool buffsChanged = !shown_ || now.buffs != shown_->buffs;
   shown_ = std::move(now);
-  Part("portrait").Set("avatar", shown_->avatar);
-  Part("name").SetText(shown_->name);
-  Part("level").SetText(Format("Lv.{0}", shown_->level));
-  Part("money").SetText(ToText(shown_->money));
+  const RoleGlance& shown = shown_->hero;
+  Part("portrait").Set("avatar", shown.avatar);
+  Part("name").SetText(shown.name);
+  Part("level").SetText(Format("Lv.{0}", shown.level));
+  Part("money").SetText(ToText(shown.money));
   Part("life").Set("count", shown_->lives);
   for (std::size_t i = 0; i < std::size(kAttributes); ++i)
-    Part(MapPlayer::GetAttrString(kAttributes[i])).SetText(ToText(shown_->attributes[i]));
+    Part(MapPlayer::GetAttrString(kAttributes[i])).SetText(ToText(shown.attributes[i]));
   ShowHealthAndMp(Object(), hero);
   ShowExperience(Object(), hero);
   if (buffsChanged) RefreshBuffs();

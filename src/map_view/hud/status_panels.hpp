@@ -6,6 +6,7 @@
 
 #include "data/fwd.hpp"
 #include "engine/scene/ui_window_base.hpp"
+#include "ui/role/role_bars.hpp"
 
 namespace kalvor {
 
@@ -17,18 +18,8 @@ class StatusPanel : public UIWindowWidget {
 
  private:
   struct Shown {
-    std::string avatar;
-    std::string name;
-    int level = 0;
-    int money = 0;
+    RoleGlance hero;
     int lives = 0;
-    std::vector<int> attributes;
-    int health = 0;
-    int maxHealth = 0;
-    int mp = 0;
-    int maxMp = 0;
-    int exp = 0;
-    int expNeeded = 0;
     std::vector<std::pair<std::string, int>> buffs;
     bool operator==(const Shown&) const = default;
   };
