@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/experience.hpp"
+#include "config/records/roles.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scene_object.hpp"
