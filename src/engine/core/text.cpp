@@ -165,9 +165,6 @@ std::optional<bool> TryParseBool(std::string_view text) {
 }
 
 int ParseInt(std::string_view text) { return OrRaise(TryParseInt(text), text, "an integer"); }
-std::uint64_t ParseUInt64(std::string_view text) {
-  return OrRaise(TryParseUInt64(text), text, "a whole number from 0 to 18446744073709551615");
-}
 float ParseFloat(std::string_view text) { return OrRaise(TryParseFloat(text), text, "a number"); }
 double ParseDouble(std::string_view text) { return OrRaise(TryParseDouble(text), text, "a number"); }
 bool ParseBool(std::string_view text) { return OrRaise(TryParseBool(text), text, "true or false"); }

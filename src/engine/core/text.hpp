@@ -83,7 +83,6 @@ std::optional<bool> TryParseBool(std::string_view text);
 
 // These raise FormatError where the above yield nothing.
 int ParseInt(std::string_view text);
-std::uint64_t ParseUInt64(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 bool ParseBool(std::string_view text);

@@ -37,9 +37,8 @@ void UIWindow::SetModalState(ModalType type) {
   if (type != ModalType::NormalHaveClose) modalAlpha_ = type == ModalType::TransparentHaveClose ? 0.85f : 0;
   if (modalAlpha_ <= 0) return;
   const auto layer = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("ModalSprite"), Object());
-  UIExtension::MarkWayOut(layer).SetColor(QColor::fromRgbF(0, 0, 0, modalAlpha_)).On(PointerEventType::Click, [this] {
-    Close();
-  });
+  UIExtension::MarkWayOut(layer).SetColor(QColor::fromRgbF(0, 0, 0, modalAlpha_));
+  layer.On(PointerEventType::Click, [this] { Close(); });
 }
 
 }  // namespace kalvor
