@@ -98,6 +98,7 @@ TEST_F(CommandsSceneTest, TheOtherControlsDoTheirJobs) {
   KeyUp(Qt::Key_Escape);
   StepFrames();
   EXPECT_FALSE(Shows("execute")) << "Escape folds the runner";
+  Screenshot("Commands-folded-by-escape");
   Click("unfold");
   EXPECT_TRUE(Shows("execute"));
 }
