@@ -177,11 +177,14 @@ TEST_F(StageTest, AnOpenListLeavesTheScreenAtOnceWithTheWindowOrSceneThatMadeIt)
     const SceneObject holder = OpenList(*this, inWindow);
     const QPointer<QQuickItem> list = TheList();
     const QPointF lastOption = FindText("丙").CanvasRect().center();
+    Screenshot(inWindow ? "OpenList-window" : "OpenList-scene");
     if (inWindow)
       UIManager::Instance().GetWindow<Picker>()->Close();
     else
       SceneManager::LoadScene("Empty");
     EXPECT_FALSE(ShowsText("丙"));
+    Draw();
+    Screenshot(inWindow ? "OpenList-window-closed" : "OpenList-scene-changed");
     // Before the next frame, in which the dropdown goes.
     HoldFrames(true);
     Click(lastOption);
