@@ -130,6 +130,8 @@ TEST_F(BattleToolsTest, ALaunchPressedUnderTheBattleWaitsForItsEnd) {
   StepUntil([] { return !IsOpen<BattleUI>(); });
   StepFrames(2);
   EXPECT_TRUE(IsOpen<BattleUI>()) << "the battle launched meanwhile comes next";
+  Step(2);
+  Screenshot("BattleLauncher-next-battle");
 }
 
 using TestBattleTest = SmallRunTest;
