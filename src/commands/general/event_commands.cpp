@@ -1,6 +1,7 @@
 // Messages, and the commands that set off events, stories, battles and the end of the run.
 #include <optional>
 
+#include "commands/argument_bounds.hpp"
 #include "commands/general/general_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
@@ -97,7 +98,7 @@ Task<bool> RandomSelectEventCollection(CommandContext context, CommandArgs) {
 
 // (role, level). The source fights alone, and the list goes on whoever wins.
 Task<bool> TriggerBattleWithRole(CommandContext context, CommandArgs args) {
-  const int level = args.Int(1);
+  const int level = LevelArgument(args, 1);
   const MapPlayerPtr opponent = MapPlayerFactory::GenerateMapPlayerWithLevel(
       ConfigTables::Tables().TbRole.Get(args.Text(0)), level, MapPlayer::Type::MapEnemy);
   co_await MapGameManager::Instance().StartBattle({context.SourcePlayer}, {opponent}, "");
