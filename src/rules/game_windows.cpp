@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/game_runtime_data.hpp"
+#include "engine/core/game_clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/process_state.hpp"
 #include "engine/core/scope_exit.hpp"
@@ -36,6 +37,8 @@ Task<Item> ChooseItem(std::string title, std::vector<Item> items, auto describe)
 using BattleWindow = Task<BattleResultInfo> (IGameWindows::*)(std::shared_ptr<BattleSession>);
 
 Task<BattleResultInfo> OpenBattle(BattleWindow window, std::shared_ptr<BattleSession> session) {
+  // The battle window is shown once, so a battle asked for while another is fought there waits for its end.
+  if (openBattle) co_await WaitUntil([] { return openBattle == nullptr; });
   openBattle = session.get();
   const ScopeExit closed([&] {
     if (openBattle == session.get()) openBattle = nullptr;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "commands/argument_bounds.hpp"
 #include "commands/general/general_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
@@ -108,7 +109,7 @@ Task<bool> RandomSelectEventCollection(CommandContext context, CommandArgs) {
 
 // (role, level). The source fights alone, and the list goes on whoever wins.
 Task<bool> TriggerBattleWithRole(CommandContext context, CommandArgs args) {
-  const int level = args.Int(1);
+  const int level = LevelArgument(args, 1);
   const MapPlayerPtr opponent = MapPlayerFactory::GenerateMapPlayerWithLevel(
       ConfigTables::Tables().TbRole.Get(args.Text(0)), level, MapPlayer::Type::MapEnemy);
   co_await MapGameManager::Instance().StartBattle({context.SourcePlayer}, {opponent}, "");

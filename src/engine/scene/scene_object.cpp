@@ -82,7 +82,7 @@ SceneObject SceneObject::SetParent(const SceneObject& parent, bool worldPosition
   if (!*this) return *this;
   QQuickItem* container = parent.item_ ? parent.Container() : Stage::Instance().SceneRoot().Item();
   const QPointF center = CanvasRect().center();
-  Item()->setParent(container);
+  if (!Stage::IsHeldElsewhere(*Item())) Item()->setParent(container);
   Item()->setParentItem(container);
   return worldPositionStays ? SetCenter(Parent().FromCanvas(center)) : *this;
 }

@@ -53,6 +53,21 @@ void RemoveComponents(QQuickItem& item) {
   for (QQuickItem* child : item.childItems()) RemoveComponents(*child);
 }
 
+bool IsWithin(const QObject* object, const QObject& root) {
+  for (; object; object = object->parent())
+    if (object == &root) return true;
+  return false;
+}
+
+// The item and what it made that lies elsewhere on the screen, such as the open list of a dropdown in it. They leave
+// the screen together.
+std::vector<QQuickItem*> ItemsLeavingWith(QQuickItem& item) {
+  std::vector<QQuickItem*> leaving{&item};
+  for (QQuickItem* made : item.findChildren<QQuickItem*>())
+    if (made->parentItem() && !IsWithin(made->parentItem(), item)) leaving.push_back(made);
+  return leaving;
+}
+
 }  // namespace
 
 Stage::Stage(QQuickWindow& window) : window_(window), engine_(std::make_unique<QQmlEngine>()) {
@@ -152,7 +167,9 @@ void Stage::FreeDiscarded() {
   }
   const auto items = discarded_.Children();
   for (const auto& component : destroyed) delete component.data();
-  for (const SceneObject& item : items) delete item.Item();
+  // The others go with whoever holds them. Deleting one item may delete others of the list, which the handles see.
+  for (const SceneObject& item : items)
+    if (item.Item() && item.Item()->parent() == discarded_.Item()) delete item.Item();
 }
 
 QString Stage::richText(const QString& markup, bool onDarkGround) const {
@@ -199,10 +216,14 @@ void Stage::Wake(Component& component, const SceneObject& object) {
 }
 
 void Stage::Discard(QQuickItem& item) {
-  item.setParent(discarded_.Item());
-  item.setParentItem(discarded_.Item());
-  RemoveComponents(item);
+  for (QQuickItem* leaving : ItemsLeavingWith(item)) {
+    if (!IsHeldElsewhere(*leaving)) leaving->setParent(discarded_.Item());
+    leaving->setParentItem(discarded_.Item());
+    RemoveComponents(*leaving);
+  }
 }
+
+bool Stage::IsHeldElsewhere(const QQuickItem& item) { return item.parent() && item.parent() != item.parentItem(); }
 
 bool Stage::IsDiscarded(const QQuickItem& item) const { return discarded_.Item()->isAncestorOf(&item); }
 

@@ -52,8 +52,12 @@ class Stage : public QObject {
   static SceneObject Instantiate(QQmlComponent& source, QQuickItem& parent);
   static QQmlComponent* TemplateOf(const QQuickItem& item);  // null unless it was instantiated from one
   void Wake(Component& component, const SceneObject& object);
+  // Takes the item off the screen at once, and frees it at the end of the frame unless another holds it.
   void Discard(QQuickItem& item);
   bool IsDiscarded(const QQuickItem& item) const;
+  // An item belongs to the one that made it. Ours, and a layout's own parts, lie in their owner; what a Loader or a
+  // Repeater makes may lie elsewhere (a dropdown's list lies on the overlay), and only its maker may free it.
+  static bool IsHeldElsewhere(const QQuickItem& item);
   const std::vector<QPointer<Component>>& Components() const { return components_; }
 
  Q_SIGNALS:

@@ -1,10 +1,14 @@
+#include <QQuickItem>
+
 #include "engine/core/game_clock.hpp"
 #include "engine/scene/component_extension.hpp"
 #include "engine/scene/fade_in_children_helper.hpp"
 #include "engine/scene/helper.hpp"
 #include "engine/scene/main_behaviour_utility.hpp"
 #include "engine/scene/procedure_component.hpp"
+#include "engine/scene/resource_loader.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/scene/utility.hpp"
 #include "support/screen/screen.hpp"
 
@@ -139,6 +143,77 @@ TEST_F(StageTest, HelpersAreMadeByNameOrClonedFromAGivenOne) {
   EXPECT_EQ(clone->Object().Position(), QPointF(3, 4));
   EXPECT_TRUE(clone->Part("sign"));
   log.Clear();
+}
+
+struct Picker : UIWindow {
+  static constexpr std::string_view kTypeName = "Picker";
+};
+
+constexpr auto kPicker =
+    R"(WindowLayout { Dropdown { objectName: "pick"; x: 300; y: 200; options: ["甲", "乙", "丙"] } })";
+
+// A dropdown in a window or in the scene, with its list open on the overlay.
+SceneObject OpenList(Screen& screen, bool inWindow) {
+  Screen::DefineLayout("Picker", kPicker);
+  const SceneObject holder = inWindow
+                                 ? UIManager::Instance().ShowWindow<Picker>()->Object()
+                                 : ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("Picker"));
+  screen.StepFrames();
+  screen.Click(holder["pick"]);
+  EXPECT_TRUE(screen.ShowsText("丙"));
+  return holder;
+}
+
+QPointer<QQuickItem> TheList() {
+  const auto shown = Stage::Instance().Overlay().Children();
+  EXPECT_EQ(shown.size(), 1u);
+  return shown.empty() ? nullptr : shown[0].Item();
+}
+
+TEST_F(StageTest, AnOpenListLeavesTheScreenAtOnceWithTheWindowOrSceneThatMadeIt) {
+  SceneManager::Register("Empty", nullptr);
+  for (const bool inWindow : {true, false}) {
+    SCOPED_TRACE(inWindow ? "a window closes itself" : "another scene loads");
+    const SceneObject holder = OpenList(*this, inWindow);
+    const QPointer<QQuickItem> list = TheList();
+    const QPointF lastOption = FindText("丙").CanvasRect().center();
+    Screenshot(inWindow ? "OpenList-window" : "OpenList-scene");
+    if (inWindow)
+      UIManager::Instance().GetWindow<Picker>()->Close();
+    else
+      SceneManager::LoadScene("Empty");
+    EXPECT_FALSE(ShowsText("丙"));
+    Draw();
+    Screenshot(inWindow ? "OpenList-window-closed" : "OpenList-scene-changed");
+    // Before the next frame, in which the dropdown goes.
+    HoldFrames(true);
+    Click(lastOption);
+    EXPECT_EQ(holder["pick"].Get("currentIndex").toInt(), 0) << "the list took a click after its dropdown had gone";
+    HoldFrames(false);
+    StepFrames();
+    EXPECT_FALSE(list);
+  }
+}
+
+using StageEndTest = FreshProcessTest;
+
+// As when the player closes the game with a list open: the stage goes with everything on it.
+TEST_F(StageEndTest, LeavesAnOpenListToTheLoaderThatMadeIt) {
+  for (const bool inWindow : {true, false}) {
+    SCOPED_TRACE(inWindow ? "in a window" : "in the scene");
+    QPointer<QQuickItem> list, loader;
+    {
+      Screen screen;
+      const SceneObject holder = OpenList(screen, inWindow);
+      list = TheList();
+      ASSERT_TRUE(list);
+      loader = qobject_cast<QQuickItem*>(list->parent());
+      ASSERT_TRUE(loader && holder.Item()->isAncestorOf(loader));
+    }
+    EXPECT_FALSE(list);
+    EXPECT_FALSE(loader);
+    ResetProcessState();
+  }
 }
 
 TEST(Utility, BytesStayInsideTheirBuffer) {

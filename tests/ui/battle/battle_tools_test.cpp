@@ -115,6 +115,25 @@ TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
   EXPECT_EQ(Find("enemyPos0/nameText").Text(), "野狼");
 }
 
+TEST_F(BattleToolsTest, ALaunchPressedUnderTheBattleWaitsForItsEnd) {
+  OpenScene("BattleLauncher");
+  TouchDown("launch");
+  Click("fightLists");
+  ASSERT_TRUE(IsOpen<BattleUI>());
+  TouchUp();  // Over the battle, though the launch button holds the finger.
+  Step(8);
+  EXPECT_EQ(Find("enemyPos1/nameText").Text(), "野狼");
+  GameWindows::Win(1);
+  StepUntil([&] { return ShowsText("获得经验"); });
+  Step(0.5);
+  ClickText("确认");
+  StepUntil([] { return !IsOpen<BattleUI>(); });
+  StepFrames(2);
+  EXPECT_TRUE(IsOpen<BattleUI>()) << "the battle launched meanwhile comes next";
+  Step(2);
+  Screenshot("BattleLauncher-next-battle");
+}
+
 using TestBattleTest = SmallRunTest;
 
 TEST_F(TestBattleTest, AFighterIsMadeAsDescribed) {
