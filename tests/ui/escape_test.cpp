@@ -26,6 +26,14 @@ class EscapeTest : public ShippedScreenTest {
         CommandManager::Instance().ExecuteMethod(CommandContext::Of(hero), std::move(command)));
   }
 
+  int Attributes() const {
+    int sum = 0;
+    for (const RoleProperty attribute :
+         {RoleProperty::Bili, RoleProperty::Shenfa, RoleProperty::Gengu, RoleProperty::Wuxing, RoleProperty::Fuyuan})
+      sum += hero->GetFinalAttribute(attribute);
+    return sum;
+  }
+
   MapPlayerPtr hero = StartRun();
   SetupWindows setup;
 };
@@ -119,6 +127,49 @@ TEST_F(EscapeTest, TheCastingOrderFoldsBeforeTheSheetCloses) {
   Escape();
   EXPECT_TRUE(start.IsPending());
   EXPECT_TRUE(Shows("startButton"));
+}
+
+// An answer that gives something is never a way out, however it is worded. Each row is a question, and the answer
+// that the player then takes by hand.
+TEST_F(EscapeTest, EscapeTakesNoAnswerThatGives) {
+  struct Question {
+    const char* command;
+    const char* answer;
+  };
+  const Question questions[] = {
+      {"宝剑之谜1事件", "无视"},
+      {"宝剑之谜2事件", "无视(最高属性+30%)"},
+      {"转世金蝉事件", "无视(福缘、悟性各+2)"},
+  };
+  for (const auto& [command, answer] : questions) {
+    const int before = Attributes();
+    const auto meeting = Run(command);
+    StepFrames();
+    ASSERT_TRUE(ShowsText(answer)) << command;
+    Escape();
+    EXPECT_TRUE(meeting->IsPending()) << command;
+    EXPECT_TRUE(ShowsText(answer)) << command;
+    ClickText(answer);
+    EXPECT_TRUE(StepUntil([&] {
+      if (ShowsText("确认")) ClickText("确认");
+      return meeting->IsDone();
+    })) << command;
+    EXPECT_GT(Attributes(), before) << command << " gave nothing, so the answer taken was not that one";
+    Step(1.0);
+  }
+
+  // A configured question whose two answers both do something.
+  const auto notice = std::make_shared<Task<bool>>(CommandManager::Instance().ExecuteCommand(
+      CommandContext::Of(hero), Tables().TbEvent.Get("奇遇点事件12").Commands));
+  StepFrames();
+  Escape();
+  EXPECT_TRUE(notice->IsPending());
+  EXPECT_TRUE(ShowsText("一个人走惯了"));
+  ClickText("一个人走惯了");
+  EXPECT_TRUE(StepUntil([&] {
+    if (ShowsText("确认")) ClickText("确认");
+    return notice->IsDone();
+  }));
 }
 
 TEST_F(EscapeTest, AWindowWithoutAWayOutKeepsItFromThoseBeneath) {

@@ -106,7 +106,8 @@ Task<> OfferTrial(CommandContext context) {
 
 Task<> SwordMystery(CommandContext context) {
   enum { kPickUp, kFuse, kIgnore };
-  const int choice = co_await AskOrLeave("你遇到了一把会说话的宝剑，你想如何应对？", {"拾取", "熔铸", "无视"});
+  // Walking past the sword still raises the leading attribute, so no answer here is a way out.
+  const int choice = co_await Ask("你遇到了一把会说话的宝剑，你想如何应对？", {"拾取", "熔铸", "无视"});
   if (choice == kPickUp) co_await PickUp(context);
   if (choice == kFuse) co_await FuseOne(context);
   if (choice == kIgnore) co_await WalkPast(context);
