@@ -34,23 +34,40 @@ void PlayerAttrInfoWidget::Bind(MapPlayerPtr player) {
   Refresh();
 }
 
+PlayerAttrInfoWidget::Shown PlayerAttrInfoWidget::Read(const MapPlayerPtr& player) {
+  // A fighter is made only to tell the recoveries.
+  const BattleRole fighter(player, true);
+  return {.role = RoleGlance::Of(*player),
+          .hpRecover = fighter.GetHpRecover(),
+          .mpRecover = fighter.GetMpRecover(),
+          .talents = player->TalentsKeys.Names(),
+          .innerArt = InnerArtEffectsText(*player->EquippedXinfa)};
+}
+
+// Most commands change the role without a word to the views, and the sheet may be open meanwhile.
+void PlayerAttrInfoWidget::Update() {
+  if (player_ && Read(player_) != shown_) Refresh();
+}
+
 void PlayerAttrInfoWidget::Refresh() {
   if (!player_) return;
+  const bool talentsChanged = !shown_ || shown_->talents != player_->TalentsKeys.Names();
+  shown_ = Read(player_);
   RefreshAttr();
   ShowHealthAndMp(Object(), *player_);
-  RefreshTalents();
-  Part("xinfaText").SetText(InnerArtEffectsText(*player_->EquippedXinfa));
+  // Rebuilt only when they change, so that a talent under the pointer can still be clicked.
+  if (talentsChanged) RefreshTalents();
+  Part("xinfaText").SetText(shown_->innerArt);
 }
 
 void PlayerAttrInfoWidget::RefreshAttr() const {
   const std::vector<SceneObject> texts = Part("attrTexts").Children();
   for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
-    texts.at(i).SetText(Format("{0}:{1}", EnumExtensions::ConvertRolePropertyToString(kAttributes[i]),
-                               player_->GetFinalAttribute(kAttributes[i])));
+    texts.at(i).SetText(
+        Format("{0}:{1}", EnumExtensions::ConvertRolePropertyToString(kAttributes[i]), shown_->role.attributes.at(i)));
   }
-  const BattleRole fighter(player_, true);
-  Part("hpRecover").SetText(Format("生命回复:{0}", fighter.GetHpRecover()));
-  Part("mpRecover").SetText(Format("内力回复:{0}", fighter.GetMpRecover()));
+  Part("hpRecover").SetText(Format("生命回复:{0}", shown_->hpRecover));
+  Part("mpRecover").SetText(Format("内力回复:{0}", shown_->mpRecover));
 }
 
 void PlayerAttrInfoWidget::RefreshTalents() {
