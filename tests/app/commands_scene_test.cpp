@@ -1,3 +1,4 @@
+#include "app/development/command_runner.hpp"
 #include "app/development_scenes.hpp"
 #include "data/game_event_id.hpp"
 #include "interpreter/command_manager.hpp"
@@ -99,6 +100,9 @@ TEST_F(CommandsSceneTest, TheOtherControlsDoTheirJobs) {
   StepFrames();
   EXPECT_FALSE(Shows("execute")) << "Escape folds the runner";
   Screenshot("Commands-folded-by-escape");
+  const QRectF unfold = Find("unfold").CanvasRect();
+  for (const QRectF& control : UIManager::Instance().ControlRects(UIManager::Instance().GetWindow<CommandRunner>()))
+    EXPECT_FALSE(unfold.intersects(control)) << "the folded runner lies over a control of the map";
   Click("unfold");
   EXPECT_TRUE(Shows("execute"));
 }

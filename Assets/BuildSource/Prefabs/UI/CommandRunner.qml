@@ -10,9 +10,10 @@ WindowLayout {
     component Caption: Label { color: Theme.faintInk }
     component Action: Button { Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.preferredHeight: Theme.thumb }
 
+    // Folded, it keeps to the map's left edge below the hero's panel, clear of the hand and the buttons.
     Button {
         objectName: "unfold"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
+        anchors { left: parent.left; top: parent.top; leftMargin: 24; topMargin: 350 }
         visible: runner.folded
         text: "指令台"
     }
