@@ -33,6 +33,9 @@ class PointerArea : public QQuickItem {
   void Activate();
   void RemoveListeners(PointerEventType type);
   void FingerLifted() { SetHovered(false); }
+  // Whether its click leads out of its window, so that Escape may press it.
+  bool IsWayOut() const { return wayOut_; }
+  void SetWayOut() { wayOut_ = true; }
 
  Q_SIGNALS:
   void stateChanged();
@@ -68,6 +71,7 @@ class PointerArea : public QQuickItem {
   bool doubleClicked_ = false;  // the press is the second of a double click
   bool handCursor_ = false;
   bool stopsWheel_ = false;
+  bool wayOut_ = false;
 };
 
 }  // namespace kalvor
