@@ -162,8 +162,10 @@ void SetBattleMapPlayerInfo(int level, const MapPlayerPtr& role, const cfg::Team
 MapPlayerPtr GenerateMapPlayer(const cfg::Role& role, int level, MapPlayer::Type type) {
   MapPlayerPtr player = MapPlayer::Create(role.Key, kBasicXinfa, type, level);
   player->PlayerName = role.Name;
+  // Grown by the level that the role keeps, which stops where a save's levels stop.
+  const int levelUps = SaturatingAdd(player->Level, -1);
   for (const AttributeRule& rule : kAttributeRules) {
-    const int grown = ToInt(role.*rule.growth * static_cast<float>(level - 1));
+    const int grown = ToInt(role.*rule.growth * static_cast<float>(levelUps));
     player->BaseAttributes[rule.property] = SaturatingAdd(role.*rule.base, grown);
   }
   return player;

@@ -1,3 +1,5 @@
+#include "config/levels.hpp"
+#include "engine/core/numbers.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/bonus/bonus_logic.hpp"
 #include "rules_fixture.hpp"
@@ -49,6 +51,20 @@ TEST_F(Offers, WeighEntriesByTheHerosLevel) {
   EXPECT_EQ(weight(20, "ByLevel#10#-2.5#5#40"), 5);
   EXPECT_EQ(weight(1, "很重"), 0);
   EXPECT_EQ(RandomOneBonus({.Container = {Entry("金钱", {"1"}, 0)}}), nullptr);
+}
+
+TEST_F(Offers, OfATeamMateBeyondAllLevelsGrowHimOnlyAsFarAsTheLevelHeKeeps) {
+  tables.Role(kEnemy).AddBili = 1.5f;
+  StartRun();
+  const auto mateAt = [&](int level) {
+    Finish(ToBonusIns({"获得队友", {kEnemy, ToText(level), "基础心法", "直拳#1"}}, hero)->Execute());
+    return Runtime().TeamMates.back();
+  };
+  for (const auto& [beyond, kept] : {std::pair{kMaxInt, cfg::kLevelRange.most}, {kMinInt, cfg::kLevelRange.least}}) {
+    const MapPlayerPtr far = mateAt(beyond);
+    EXPECT_EQ(far->Level, kept);
+    EXPECT_EQ(far->GetBaseAttribute(RoleProperty::Bili), mateAt(kept)->GetBaseAttribute(RoleProperty::Bili)) << beyond;
+  }
 }
 
 class Bonuses : public RulesTest {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/levels.hpp"
 #include "engine/core/text.hpp"
 
 namespace kalvor::cfg {
@@ -23,6 +24,7 @@ constexpr CountArgument kRewardCounts[] = {
     {"扩展丹田", 0, kRepeats},        {"获得技能", 2, kAffixes},
     {"获得技能_类型", 3, kAffixes},   {"获得技能_类型_无视技能池", 3, kAffixes},
     {"获得技能_稀有度", 2, kAffixes}, {"获得技能_稀有度_无视技能池", 2, kAffixes},
+    {"获得队友", 1, kLevels},  // the team mate's level
 };
 
 // By the first argument of skill goods.
