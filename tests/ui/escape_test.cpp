@@ -141,6 +141,7 @@ TEST_F(EscapeTest, EscapeTakesNoAnswerThatGives) {
       {"宝剑之谜2事件", "无视(最高属性+30%)"},
       {"转世金蝉事件", "无视(福缘、悟性各+2)"},
   };
+  int asked = 0;
   for (const auto& [command, answer] : questions) {
     const int before = Attributes();
     const auto meeting = Run(command);
@@ -149,6 +150,7 @@ TEST_F(EscapeTest, EscapeTakesNoAnswerThatGives) {
     Escape();
     EXPECT_TRUE(meeting->IsPending()) << command;
     EXPECT_TRUE(ShowsText(answer)) << command;
+    Screenshot(Format("SelectPanel-kept-by-escape-{0}", ++asked));
     ClickText(answer);
     EXPECT_TRUE(StepUntil([&] {
       if (ShowsText("确认")) ClickText("确认");
