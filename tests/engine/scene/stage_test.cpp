@@ -148,6 +148,10 @@ TEST_F(StageTest, HelpersAreMadeByNameOrClonedFromAGivenOne) {
 struct Picker : UIWindow {
   static constexpr std::string_view kTypeName = "Picker";
 };
+struct Cover : UIWindow {
+  static constexpr std::string_view kTypeName = "Cover";
+  bool IsFullScreen() const override { return true; }
+};
 
 constexpr auto kPicker =
     R"(WindowLayout { Dropdown { objectName: "pick"; x: 300; y: 200; options: ["甲", "乙", "丙"] } })";
@@ -193,6 +197,19 @@ TEST_F(StageTest, AnOpenListLeavesTheScreenAtOnceWithTheWindowOrSceneThatMadeIt)
     StepFrames();
     EXPECT_FALSE(list);
   }
+}
+
+TEST_F(StageTest, AnOpenListClosesWhenAWholeScreenWindowHidesItsOwn) {
+  DefineLayout("Cover", "WindowLayout {}");
+  const SceneObject holder = OpenList(*this, true);
+  UIManager::Instance().ShowWindow<Cover>();
+  EXPECT_FALSE(ShowsText("丙"));
+  UIManager::Instance().CloseWindow<Cover>();
+  ASSERT_TRUE(Shows("pick"));
+  EXPECT_FALSE(ShowsText("丙")) << "the list came back open";
+  Click("pick");
+  ClickText("丙");
+  EXPECT_EQ(holder["pick"].Get("currentIndex").toInt(), 2);
 }
 
 using StageEndTest = FreshProcessTest;
