@@ -63,6 +63,7 @@ QQuickItem* Holder(QQuickItem& item) {
 // A press that began beneath a window brought to the front is no longer the player's to finish there: the window takes
 // the pointer where it lies, and the lists on the overlay lie above every window.
 void CoverPressesBeneath(QQuickItem& front) {
+  if (!Input::IsAnythingDown() && Input::Touches().empty()) return;  // nothing is held
   for (PointerArea* area : Stage::Instance().Canvas().Item()->findChildren<PointerArea*>()) {
     if (!area->IsPressed() || front.isAncestorOf(area)) continue;
     const QQuickItem* holder = Holder(*area);
