@@ -212,6 +212,37 @@ TEST_F(StageTest, AnOpenListClosesWhenAWholeScreenWindowHidesItsOwn) {
   EXPECT_EQ(holder["pick"].Get("currentIndex").toInt(), 2);
 }
 
+// Asked to destroy a row of a Repeater or the item of a Loader, the stage takes it off the screen and leaves the
+// freeing to its maker, which still holds it.
+TEST_F(StageTest, WhatALoaderOrARepeaterMadeIsLeftToItsMaker) {
+  DefineLayout("Makers", R"(Item {
+    Item { objectName: "box"; Repeater { objectName: "rows"; model: 3; Item { objectName: "row" + index } } }
+    Loader { objectName: "loader"; sourceComponent: Item { objectName: "loaded" } }
+  })");
+  for (const bool wholeBox : {false, true}) {
+    // The box holds the rows and the Repeater that made them.
+    SCOPED_TRACE(wholeBox ? "the box of the rows is cleared" : "a row and the loaded item are destroyed");
+    const SceneObject makers = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("Makers"));
+    const QPointer<QQuickItem> row = makers["row1"].Item(), loaded = makers["loaded"].Item();
+    if (wholeBox) {
+      makers["box"].ClearChildren();
+    } else {
+      makers["row1"].Destroy();
+      makers["loaded"].Destroy();
+    }
+    EXPECT_FALSE(SceneObject(row));
+    StepFrames();
+    if (!wholeBox) {
+      EXPECT_TRUE(row) << "the stage freed a row of the Repeater";
+      EXPECT_TRUE(loaded) << "the stage freed the item of the Loader";
+      makers["rows"].Set("model", 5);
+      makers["loader"].Set("active", false);
+    }
+    makers.Destroy();
+    StepFrames();
+  }
+}
+
 using StageEndTest = FreshProcessTest;
 
 // As when the player closes the game with a list open: the stage goes with everything on it.
