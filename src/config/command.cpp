@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "config/levels.hpp"
 #include "engine/core/text.hpp"
 
 namespace kalvor::cfg {
 namespace {
 
-// Where a command says how often it does a thing.
+// Where a command says how often it does a thing, or what level it gives.
 struct CommandCount {
   std::string_view command;
   std::size_t index;
@@ -22,6 +23,12 @@ constexpr CommandCount kCommandCounts[] = {
     {"获得技能", 2, kAffixes},          // affixes of the new skill
     {"获得技能静默", 2, kAffixes},      // affixes of the new skill
     {"获得技能附带词条", 2, kAffixes},  // affixes of the new skill
+    {"随机地点级别变化", 0, kLevels},   // the change of a location's level
+    {"根据距离改变地点等级", 1, kLevels},
+    {"按序随机地点级别变化", 1, kLevels},
+    {"生成地图敌人", 1, kLevels},  // the new enemy's level, unless it is the hero's
+    {"生成地图精英", 1, kLevels},
+    {"触发战斗", 1, kLevels},  // the opponent's level
 };
 
 }  // namespace

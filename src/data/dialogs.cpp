@@ -25,12 +25,13 @@ void SetDialogs(IDialogs* dialogs) { ProcessSlot<Installed>::Get().dialogs = dia
 
 IDialogs* GetDialogs() { return ProcessSlot<Installed>::Get().dialogs; }
 
-Task<int> ShowSelectionsAsync(std::string title, std::vector<std::string> selections) {
-  return Dialogs().Select({std::move(title), std::move(selections)});
+Task<int> ShowSelectionsAsync(std::string title, std::vector<std::string> selections, std::optional<int> wayOut) {
+  return Dialogs().Select({.text = std::move(title), .buttons = std::move(selections), .wayOut = wayOut});
 }
 
 Task<bool> ShowConfirmAsync(std::string title, std::string confirmText, std::string cancelText) {
-  return IsFirstButtonPressed({std::move(title), {std::move(confirmText), std::move(cancelText)}});
+  return IsFirstButtonPressed(
+      {.text = std::move(title), .buttons = {std::move(confirmText), std::move(cancelText)}, .wayOut = 1});
 }
 
 Task<bool> ShowMessageAsync(std::string title, std::string confirmText) {

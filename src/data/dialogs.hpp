@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct DialogRequest {
   std::vector<std::string> buttons;
   DialogLayout layout = DialogLayout::Plain;
   SkillInstancePtr skill = nullptr;  // Whose shape a SkillInfoBox shows.
+  // The button that declines or leaves, which Escape presses. None where every answer does something.
+  std::optional<int> wayOut;
 };
 
 // How logic talks to the player in plain texts. A dialog opens when it is asked for, and has closed
@@ -39,9 +42,10 @@ namespace UITools {
 void SetDialogs(IDialogs* dialogs);
 IDialogs* GetDialogs();
 
-// Yields the index of the selection pressed. Nothing is preselected.
-Task<int> ShowSelectionsAsync(std::string title, std::vector<std::string> selections);
-// Yields true for the first button.
+// Yields the index of the selection pressed. Nothing is preselected. `wayOut` is the selection that leaves.
+Task<int> ShowSelectionsAsync(std::string title, std::vector<std::string> selections,
+                              std::optional<int> wayOut = std::nullopt);
+// Yields true for the first button; the second declines.
 Task<bool> ShowConfirmAsync(std::string title, std::string confirmText = "确认", std::string cancelText = "取消");
 
 // These three have one button and always yield true.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/levels.hpp"
 #include "config/tables.hpp"
 #include "engine/core/numbers.hpp"
 
@@ -46,7 +47,7 @@ LocationColor LocationInstance::GetColor() const {
 
 void LocationInstance::ChangeLocation(const cfg::Location& location) { LocationId = location.Id; }
 
-void LocationInstance::ChangeLevel(int delta) { Level = SaturatingAdd(Level, delta); }
+void LocationInstance::ChangeLevel(int delta) { Level = cfg::HeldLevel(SaturatingAdd(Level, delta)); }
 
 std::vector<GridPos> LocationInstance::GetNextLocations(GridPos from) const {
   std::vector<GridPos> next = Neighbors;

@@ -46,6 +46,7 @@ struct LocationInstance {
 
   void ChangeLocation(const cfg::Location& location);
   void ResetLocationType() { LocationId = OriginLocationId; }
+  // The level stays within the range that a save keeps.
   void ChangeLevel(int delta);
 
   // The neighbours, without the one that the walker came from.

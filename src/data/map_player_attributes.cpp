@@ -1,6 +1,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "config/levels.hpp"
 #include "config/records/roles.hpp"
 #include "data/attribute_rules.hpp"
 #include "data/game_event_id.hpp"
@@ -111,6 +112,7 @@ std::pair<RoleProperty, RoleProperty> MapPlayer::GetTopTowAttribute() const {
 }
 
 void MapPlayer::SetLevelAttribute(int level) {
+  level = cfg::HeldLevel(level);  // what a save keeps
   const Role& data = Data();
   const int levelUps = SaturatingAdd(level, -1);
   for (const AttributeRule& rules : kAttributeRules) {

@@ -1,5 +1,6 @@
 #include "data/save_check.hpp"
 
+#include "config/levels.hpp"
 #include "config/tables.hpp"
 #include "data/counters.hpp"
 #include "data/game_runtime_data.hpp"
@@ -19,6 +20,8 @@ void Require(bool holds, std::string_view complaint) {
 void RequireRange(std::string_view name, int value, int lowest, int highest = kLargestCount) {
   if (value < lowest || value > highest) throw SaveError(Format("{0} cannot be {1}.", name, value));
 }
+
+void RequireLevel(int level) { RequireRange("Level", level, cfg::kLevelRange.least, cfg::kLevelRange.most); }
 
 // Whatever fails inside, a key that a table lacks for one, counts as a fault of `subject`.
 void Check(std::string_view subject, const auto& check) {
@@ -150,7 +153,7 @@ void CheckCell(MapInstance& map, const LocationInstance& cell, GridPos place) {
   const LocationType origin = tables.TbLocation.Get(cell.OriginLocationId).Type;
   for (const LocationType fixed : {LocationType::Locked, LocationType::InitialLocation})
     Require((now == fixed) == (origin == fixed), "The next settlement would change the course of the road here.");
-  RequireRange("Level", cell.Level, -kLargestCount);
+  RequireLevel(cell.Level);
   if (cell.God) tables.TbGods.Get(cell.God->Key);
   for (const LocationTriggerInstance& group : cell.TriggersMap) {
     for (const Trigger& trigger : group.Triggers) {
@@ -222,7 +225,7 @@ void CheckCounters(const GameRuntimeData& run) {
 void CheckLoadedRole(MapPlayer& role) {
   Check(Format("Role \"{0}\"", role.Key), [&] {
     RequireRange("PlayerTypeInt", role.PlayerTypeInt, 0, static_cast<int>(MapPlayer::Type::Other));
-    RequireRange("Level", role.Level, -kLargestCount);
+    RequireLevel(role.Level);
     RequireRange("Money", role.Money(), 0, kMaxInt);
     for (const int count :
          {role.MoveSteps, role.MoveRounds, role.TotalMoveSteps, role.TotalMoveRounds, role.LastMoveRound})

@@ -94,8 +94,13 @@ TEST_F(CommandsSceneTest, TheOtherControlsDoTheirJobs) {
   EXPECT_TRUE(Shows("choose"));
   Click("close");
   EXPECT_TRUE(game.CanSave());
-  Click("fold");
-  EXPECT_FALSE(Shows("execute"));
+  KeyDown(Qt::Key_Escape);
+  KeyUp(Qt::Key_Escape);
+  StepFrames();
+  EXPECT_FALSE(Shows("execute")) << "Escape folds the runner";
+  Screenshot("Commands-folded-by-escape");
+  Click("unfold");
+  EXPECT_TRUE(Shows("execute"));
 }
 
 }  // namespace

@@ -207,6 +207,20 @@ TEST_F(ScrollMapTest, AStrangerIsMetOrPassedBy) {
   AttendUntil([&] { return Map().HasControl(); });
 }
 
+TEST_F(ScrollMapTest, TheHeroIsShownAsHeIsWhileAStrangerAsks) {
+  Approach("健忘的老妪");
+  Hit(Qt::Key_Up);
+  StepUntil([this] { return ShowsText("暂时无视(离开)"); });
+  Hero()->Health = 3;
+  Hero()->SetMoney(77);
+  StepFrames();
+  EXPECT_EQ(Find("hpBar").Text(), Format("3/{0}", Hero()->MaxHealth()));
+  EXPECT_EQ(Find("moneyText").Text(), "77");
+  Screenshot("ScrollMapHud-asked");
+  Hit(Qt::Key_Escape);
+  AttendUntil([&] { return Map().HasControl(); });
+}
+
 TEST_F(ScrollMapTest, ABattleWithoutViewsIsFoughtAndALoadEndsIt) {
   ScriptedWindows::EquipWhatFits(Hero());
   ASSERT_TRUE(Game().SaveData(0).succeeded);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "autoplay/appraisal.hpp"
+#include "autoplay/arguments.hpp"
 #include "autoplay/journal.hpp"
 #include "autoplay/policy.hpp"
 #include "data/game_runtime_data.hpp"
@@ -94,6 +95,35 @@ TEST_F(AutoplayTest, WeighsEnormousNumbersWithoutOverflowing) {
   }});
   EXPECT_EQ(worthOfARest, 0);  // He is not hurt.
   EXPECT_EQ(run.stall, "");
+}
+
+Arguments CommandLine(std::vector<std::string> words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  return ParseArguments(pointers, nullptr);
+}
+
+TEST(AutoplayCommandLine, TakesEverySeedThePlayerCanAndRefusesTheRest) {
+  EXPECT_EQ(CommandLine({"--seed", "7700000000"}).play.seed, 7700000000u);
+  EXPECT_EQ(CommandLine({"--seed", "18446744073709551615"}).play.seed, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(CommandLine({"--seed", "0", "--runs", "2147483647"}).runs, kMaxInt);
+  EXPECT_THAT(HowToRepeat(CommandLine({"--seed", "18446744073709551615"}).play),
+              HasSubstr("--seed 18446744073709551615 "));
+
+  const std::vector<std::vector<std::string>> refused = {
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", "1e3"},
+      {"--seed", ""},
+      {"--runs", "0"},
+      {"--runs", "2147483648"},
+      {"--difficulty", "6"},
+      {"--difficulty", "x"},
+      {"--seed"},
+      {"--policy", "lazy"},
+      {"--speed", "1"},
+  };
+  for (const auto& words : refused) EXPECT_THROW(CommandLine(words), std::invalid_argument) << words.front();
 }
 
 }  // namespace

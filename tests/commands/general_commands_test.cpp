@@ -1,4 +1,5 @@
 #include "commands/selectors.hpp"
+#include "config/levels.hpp"
 #include "data/global_save_data.hpp"
 #include "engine/core/text.hpp"
 #include "support/small_game.hpp"
@@ -55,6 +56,11 @@ TEST_F(GeneralCommandsTest, BadArgumentsRaiseTheInterpretersErrorBeforeAnyChange
       {"触发战斗", {"无名", "高"}},
       {"系统设定", {"难度"}},
       {"随机事件奖励播报", {"{0}", "金钱|1"}},
+      // Levels beyond any table's, which would be kept by no save.
+      {"随机地点级别变化", {"2147483647"}},
+      {"按序随机地点级别变化", {"3", "-1001"}},
+      {"触发战斗", {kEnemy, "1001"}},
+      {"生成地图敌人", {kEnemy, "-2147483648"}},
   };
   for (const auto& [name, args] : calls) {
     const ExpectLoggedError failed{"Command " + name};
@@ -322,6 +328,25 @@ TEST_F(GeneralCommandsTest, LocationLevelsChangeAtTheNearestOrTheLowest) {
   EXPECT_TRUE(Execute("按序随机地点级别变化", {"3", "-2"}));
   EXPECT_EQ(dialogs.Last().text, "地点官道等级变化-2");
   EXPECT_EQ((std::vector{CellAt(1).Level, CellAt(2).Level, CellAt(6).Level}), (std::vector{7, -1, 0}));
+}
+
+TEST_F(GeneralCommandsTest, ALocationLevelStaysWithinWhatASaveKeeps) {
+  LocationAt(1).Tags = {"可升级"};
+  Start();
+  CellAt(1).Level = 1;
+  EXPECT_TRUE(Execute("随机地点级别变化", {"-2"}));
+  EXPECT_EQ(CellAt(1).Level, -1);
+  const struct {
+    int from, change, to;
+  } climbs[] = {{cfg::kLevelRange.most - 1, cfg::kLevels.most, cfg::kLevelRange.most},
+                {cfg::kLevelRange.least + 1, cfg::kLevels.least, cfg::kLevelRange.least}};
+  for (const auto& [from, change, to] : climbs) {
+    CellAt(1).Level = from;
+    EXPECT_TRUE(Execute("随机地点级别变化", {ToText(change)}));
+    EXPECT_EQ(CellAt(1).Level, to);
+    Runtime().Save(0);
+    EXPECT_NO_THROW(GameRuntimeData::Load(0)) << change;
+  }
 }
 
 TEST_F(GeneralCommandsTest, NoGodStandsTwiceAndNoFigureIsLeftBehind) {

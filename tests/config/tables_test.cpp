@@ -151,6 +151,11 @@ TEST_F(TablesTest, DamagedFilesAreReportedByPlaceAndChangeNothing) {
       edited("bonuscollection", R"({"type":"金钱","argvs":["5"]})",
              R"({"type":"执行指令","argvs":["获得技能附带词条","直拳","1","-7"]})",
              ", record 1 (金), field container[0].bonus.argvs[3]: expected -1 to 100, found -7"),
+      // Levels that no save would keep.
+      edited("event", R"({"type":"获得金钱","argvs":["10"]})", R"({"type":"随机地点级别变化","argvs":["2147483647"]})",
+             ", record 1 (赏钱), field commands[0].argvs[0]: expected -1000 to 1000, found 2147483647"),
+      edited("story", R"({"role":"侠客","content":"走"})", R"({"role":"*生成地图敌人","content":"山贼,-1001"})",
+             ", record 1 (开场), field content[0].content: expected -1000 to 1000, found -1001"),
       edited("talent", R"({"Key":"防御","Value":"5"})", R"({"Key":"多重释放","Value":"1000"})",
              ", record 1 (铁骨), field talenttriggers[0].Value: expected 0 to 100, found 1000"),
       // A shape larger than any skill board, though its words are only read when it is used.

@@ -128,6 +128,7 @@ TEST_F(SaveTest, RefusesAnEditedSaveAndKeepsTheRun) {
       {"/MapInstance/Height", 5, "size"},
       {"/MapInstance/Locations/1/0/PreviousLocation/x", 4, "Cell (1, 0): It leads off the map"},
       {"/MapInstance/Locations/1/0/LocationId", 999, "999"},
+      {"/MapInstance/Locations/1/0/Level", 1'000'001, "Level cannot be 1000001"},
       {"/Players/0/PersistentTriggersMap/属性转换/0/Value", "臂力", "trigger:属性转换"},
       {"/Players/0/PersistentTriggersMap/属性转换/0/Value", "臂力,力气", "力气"},
       {Format("/MapInstance/Locations/{0}/{1}/TriggersMap/0/Triggers/0/Key", trap.x, trap.y), "属性转换",

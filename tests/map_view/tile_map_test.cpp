@@ -1,7 +1,9 @@
 #include <QImage>
 
+#include "data/experience.hpp"
 #include "data/game_event_id.hpp"
 #include "engine/core/audio_manager.hpp"
+#include "interpreter/command_manager.hpp"
 #include "support/screen/busy_map.hpp"
 #include "tile_map_fixture.hpp"
 #include "ui/role/player_panel.hpp"
@@ -260,6 +262,50 @@ TEST_F(TileMapTest, TheDisplayShowsTheHeroAndTheRun) {
   const Task<> dice = Map().ShowRollDice({2, 5});
   StepUntil([&] { return !dice.IsPending(); }, 5);
   EXPECT_THAT(Scene("DiceManager").Children(), IsEmpty());
+}
+
+// Most commands change the hero without a word to the view, and the player reads the display between the questions
+// of a stay as much as after them.
+TEST_F(TileMapTest, TheDisplayShowsWhatTheHeroHasWhateverChangedIt) {
+  tables.Add(cfg::MapBuff{.Key = "入股", .Name = "入股", .Desc = "分红"});
+  StartRun();
+  OpenMap();
+  hero->Health = 40;
+  StepFrames();
+  const Task<bool> heal =
+      CommandManager::Instance().ExecuteMethod(CommandContext::Of(hero), "改变生命值百分比", {"0.5"});
+  Task<int> menu = UITools::ShowSelectionsAsync("小二递上热毛巾，缓过一口气。", {"上路"});
+  StepFrames();
+  ASSERT_TRUE(heal.IsDone());
+  EXPECT_EQ(Find("hpBar").Text(), Format("{0}/{1}", hero->Health, hero->MaxHealth())) << "while the menu asks";
+  Screenshot("TileMapHud-healed-at-the-inn");
+
+  const auto text = [this](const char* part) { return [this, part] { return Find(part).Text(); }; };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::function<std::string()> shown;
+    std::function<std::string()> truth;
+  };
+  const Change changes[] = {
+      {"inner force", [&] { hero->Mp = 1; }, text("mpBar"), [&] { return Format("1/{0}", hero->MaxMp()); }},
+      {"money", [&] { hero->SetMoney(321); }, text("money"), [] { return std::string("321"); }},
+      {"experience", [&] { hero->Exp = 7; }, text("expBar"),
+       [&] { return Format("7/{0}", Helpers::GetExperienceToNextLevel(hero->Level, *hero)); }},
+      {"level", [&] { hero->Level = 9; }, text("level"), [] { return std::string("Lv.9"); }},
+      {"an attribute", [&] { hero->AdjustAttribute(RoleProperty::Bili, 13); }, text("臂力"),
+       [&] { return ToText(hero->GetFinalAttribute(RoleProperty::Bili)); }},
+      {"a map buff", [&] { hero->AddMapBuff("入股", 3); },
+       [this] { return ToText(std::ssize(Find("buffs").Children())); }, [] { return std::string("1"); }},
+      {"the round", [] { Runtime().CurrentRound = 17; }, text("round"), [] { return std::string("17"); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    StepFrames();
+    EXPECT_EQ(change.shown(), change.truth()) << change.what;
+  }
+  ClickText("上路");
+  EXPECT_EQ(menu.Result(), 0);
 }
 
 TEST_F(TileMapTest, TheCameraPansAndZoomsWithinItsLimitsAndComesBackToTheHero) {

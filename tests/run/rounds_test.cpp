@@ -1,3 +1,4 @@
+#include "config/levels.hpp"
 #include "run/run_fixture.hpp"
 
 namespace kalvor {
@@ -176,9 +177,17 @@ TEST_F(RoundsTest, AnEnemyGainsLevelsByItsRule) {
     cfg::MapEnemyLvUpFunction rule;
     int moved;
     int level;
-  } cases[] = {{{"WithMoveRound", "4#x#2"}, 1, 3}, {{"WithMoveRound", "4#x#2"}, 2, 4}, {{"WithStep", "5#x#1"}, 3, 3},
-               {{"WithStep", "5#x#1"}, 4, 4},      {{"WithStep", "-1##1"}, 0, 6},      {{"WithStep", "0##0"}, 0, 4},
-               {{"WithPlayer", "5"}, 0, 6},        {{"WithPlayer", "-5"}, 0, 1},       {{"", ""}, 99, 3}};
+  } cases[] = {{{"WithMoveRound", "4#x#2"}, 1, 3},
+               {{"WithMoveRound", "4#x#2"}, 2, 4},
+               {{"WithStep", "5#x#1"}, 3, 3},
+               {{"WithStep", "5#x#1"}, 4, 4},
+               {{"WithStep", "-1##1"}, 0, 6},
+               {{"WithStep", "0##0"}, 0, 4},
+               {{"WithPlayer", "5"}, 0, 6},
+               {{"WithPlayer", "-5"}, 0, 1},
+               {{"", ""}, 99, 3},
+               // No higher than a save keeps.
+               {{"WithPlayer", "2147483647"}, 0, cfg::kLevelRange.most}};
   for (const auto& [rule, moved, level] : cases) {
     Bandit().LvUpFunction = rule;
     StartRun();

@@ -1,3 +1,5 @@
+#include "data/global_save_data.hpp"
+#include "data/map_player_factory.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/game_windows.hpp"
 #include "support/screen/shipped_screen.hpp"
@@ -19,6 +21,11 @@ class EscapeTest : public ShippedScreenTest {
     StepFrames();
   }
 
+  std::shared_ptr<Task<bool>> Run(std::string command) {
+    return std::make_shared<Task<bool>>(
+        CommandManager::Instance().ExecuteMethod(CommandContext::Of(hero), std::move(command)));
+  }
+
   MapPlayerPtr hero = StartRun();
   SetupWindows setup;
 };
@@ -36,22 +43,16 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
          auto answer = std::make_shared<Task<bool>>(UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消"));
          return [answer] { return answer->IsDone() && !answer->Result(); };
        }},
-      {"a menu that can be left",
-       [](EscapeTest&) {
-         auto answer = std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"入股", "离开"}));
-         return [answer] { return answer->IsDone() && answer->Result() == 1; };
+      {"the inn, which can be left",
+       [](EscapeTest& test) {
+         auto stay = test.Run("客栈交互");
+         return [stay, &test] { return stay->IsDone() && stay->Result() && !test.ShowsText("你想入股多久呢？"); };
        }},
-      {"a stranger who can be ignored",
-       [](EscapeTest&) {
-         auto answer =
-             std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("要做什么？", {"帮忙", "暂时无视(离开)"}));
-         return [answer] { return answer->IsDone() && answer->Result() == 1; };
-       }},
-      {"a sword that can be ignored",
-       [](EscapeTest&) {
-         auto answer =
-             std::make_shared<Task<int>>(UITools::ShowSelectionsAsync("你想如何应对？", {"拾取", "熔铸", "无视"}));
-         return [answer] { return answer->IsDone() && answer->Result() == 2; };
+      {"an event whose way on does nothing",
+       [](EscapeTest& test) {
+         auto stay = std::make_shared<Task<bool>>(CommandManager::Instance().ExecuteCommand(
+             CommandContext::Of(test.hero), Tables().TbEvent.Get("进客栈").Commands));
+         return [stay] { return stay->IsDone(); };
        }},
       {"the bag",
        [](EscapeTest& test) {
@@ -91,6 +92,33 @@ TEST_F(EscapeTest, EscapeTakesTheFrontWindowsWayOut) {
     EXPECT_TRUE(answered()) << row.window;
     Step(1.0);
   }
+}
+
+// The order of casting lies over the board, and folds away before the sheet closes.
+TEST_F(EscapeTest, TheCastingOrderFoldsBeforeTheSheetCloses) {
+  const Task<> visit = PlayerPanel::Visit(hero);
+  Step(0.5);
+  Click("orderButton");
+  ASSERT_TRUE(Shows("closeOrder"));
+  Screenshot("PlayerPanel-order-open");
+  Escape();
+  EXPECT_FALSE(Shows("orderPanel"));
+  EXPECT_TRUE(visit.IsPending());
+  Screenshot("PlayerPanel-order-folded-by-escape");
+  Escape();
+  EXPECT_TRUE(visit.IsDone());
+
+  // Before a battle the sheet has no way out but to start.
+  GlobalSaveData::Instance().AddKeyValues("FirstBattle", 1);
+  const MapPlayerPtr enemy = MapPlayerFactory::CreateMapPlayer("土匪", {}, MapPlayer::Type::Other, 1);
+  const Task<> start = GameWindows::WaitForClickStartBattle(hero, {enemy});
+  Step(0.5);
+  Click("orderButton");
+  Escape();
+  EXPECT_FALSE(Shows("orderPanel"));
+  Escape();
+  EXPECT_TRUE(start.IsPending());
+  EXPECT_TRUE(Shows("startButton"));
 }
 
 TEST_F(EscapeTest, AWindowWithoutAWayOutKeepsItFromThoseBeneath) {

@@ -51,6 +51,8 @@ void CommandRunner::OnSpawn() {
   ListCommands();
 
   MapGameManager& game = MapGameManager::Instance();
+  UIExtension::BindWayOut(Part("fold"), [this] { Object().Set("folded", true); });
+  UIExtension::BindButton(Part("unfold"), [this] { Object().Set("folded", false); });
   UIExtension::BindButton(Part("execute"), [this] { ExecuteCommand(); });
   UIExtension::BindButton(Part("setDice"), [this] { SetNextDice(); });
   UIExtension::BindButton(Part("saveSlot"), [&game] { UITools::PopInfo(game.SaveData(kSlot).message); });

@@ -178,7 +178,7 @@ Task<bool> OpenBag(CommandContext context, CommandArgs args) {
   if (held.empty()) co_return co_await UITools::ShowMessageAsync("行囊里没有能用的东西。");
   options.emplace_back("收起来");
 
-  const int picked = co_await UITools::ShowSelectionsAsync("要用行囊里的哪一样？", options);
+  const int picked = co_await UITools::ShowSelectionsAsync("要用行囊里的哪一样？", options, CountOf(held));
   if (picked >= CountOf(held)) co_return true;
   const cfg::Card& card = *held.at(picked);
   if (!co_await CommandManager::Instance().ExecuteCommand(context, card.Commands)) {

@@ -1,10 +1,13 @@
 // Messages, and the commands that set off events, stories, battles and the end of the run.
+#include <functional>
 #include <optional>
 
+#include "commands/argument_bounds.hpp"
 #include "commands/general/general_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/map_player_factory.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/core/random.hpp"
 #include "interpreter/story_manager.hpp"
 #include "rules/game_windows.hpp"
@@ -50,13 +53,17 @@ Task<bool> RunEvent(CommandContext context, std::string key) {
   co_return true;
 }
 
-// (prompt, option, key, option, key...). Yields the key of the option picked; one that has none is logged.
-Task<std::optional<std::string>> AskForKey(CommandArgs args) {
+// (prompt, option, key, option, key...). Yields the key of the option picked; one that has none is logged. The last
+// option whose key leads nowhere is the way out.
+Task<std::optional<std::string>> AskForKey(CommandArgs args, std::function<bool(const std::string&)> leadsNowhere) {
   const std::string prompt = NamePlayer(args.Text(0), *MapGameManager::CurrentPlayer());
   std::vector<std::string> options{args.Text(1)};
   for (int index = 3; args.Has(index); index += 2) options.push_back(args.Text(index));
+  std::optional<int> wayOut;
+  for (int option = 0; option < CountOf(options); ++option)
+    if (args.Has(2 * option + 2) && leadsNowhere(args.Text(2 * option + 2))) wayOut = option;
 
-  const int picked = co_await UITools::ShowSelectionsAsync(prompt, options);
+  const int picked = co_await UITools::ShowSelectionsAsync(prompt, options, wayOut);
   const int keyIndex = 2 * picked + 2;
   if (args.Has(keyIndex)) co_return args.Text(keyIndex);
   kLogger.Error("{0}失败，选项{1}没有对应的key", args.Name(), options.at(picked));
@@ -66,8 +73,9 @@ Task<std::optional<std::string>> AskForKey(CommandArgs args) {
 // (story)
 Task<bool> TriggerStory(CommandContext, CommandArgs args) { return PlayStory(args.Text(0)); }
 
+// Every story tells something.
 Task<bool> SelectStory(CommandContext, CommandArgs args) {
-  const std::optional<std::string> key = co_await AskForKey(args);
+  const std::optional<std::string> key = co_await AskForKey(args, [](const std::string&) { return false; });
   if (!key) co_return false;
   co_return co_await PlayStory(*key);
 }
@@ -75,8 +83,12 @@ Task<bool> SelectStory(CommandContext, CommandArgs args) {
 // (event)
 Task<bool> TriggerEvent(CommandContext context, CommandArgs args) { return RunEvent(context, args.Text(0)); }
 
+// An event without commands is the way on.
 Task<bool> SelectEvent(CommandContext context, CommandArgs args) {
-  const std::optional<std::string> key = co_await AskForKey(args);
+  const std::optional<std::string> key = co_await AskForKey(args, [](const std::string& event) {
+    const cfg::Event* record = ConfigTables::Tables().TbEvent.GetOrDefault(event);
+    return record && record->Commands.empty();
+  });
   if (!key) co_return false;
   co_return co_await RunEvent(context, *key);
 }
@@ -97,7 +109,7 @@ Task<bool> RandomSelectEventCollection(CommandContext context, CommandArgs) {
 
 // (role, level). The source fights alone, and the list goes on whoever wins.
 Task<bool> TriggerBattleWithRole(CommandContext context, CommandArgs args) {
-  const int level = args.Int(1);
+  const int level = LevelArgument(args, 1);
   const MapPlayerPtr opponent = MapPlayerFactory::GenerateMapPlayerWithLevel(
       ConfigTables::Tables().TbRole.Get(args.Text(0)), level, MapPlayer::Type::MapEnemy);
   co_await MapGameManager::Instance().StartBattle({context.SourcePlayer}, {opponent}, "");

@@ -1,4 +1,5 @@
 // Teleports, the levels of locations, and gods on the map.
+#include "commands/argument_bounds.hpp"
 #include "commands/general/general_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
@@ -71,18 +72,18 @@ Task<bool> ChangeLocationLevelByDistance(CommandContext context, CommandArgs arg
   const auto distance = [&](const LocationInstance* cell) {
     return context.MapInstance->GetDistance(*cell, *context.SourcePlayer->CurrentLocationInstance());
   };
-  return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), distance), args.Int(1));
+  return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), distance), LevelArgument(args, 1));
 }
 
 // (range, change): the lowest.
 Task<bool> ChangeLocationLevelByDistanceInOrder(CommandContext context, CommandArgs args) {
   const auto level = [](const LocationInstance* cell) { return cell->Level; };
-  return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), level), args.Int(1));
+  return ChangeLevelOfOne(Least(UpgradableCellsInRange(context, args.Int(0)), level), LevelArgument(args, 1));
 }
 
 // (change): any of the map.
 Task<bool> ChangeLocationLevelByDistanceRandom(CommandContext context, CommandArgs args) {
-  return ChangeLevelOfOne(context.MapInstance->GetLocationInstanceByTags(kUpgradableTag), args.Int(0));
+  return ChangeLevelOfOne(context.MapInstance->GetLocationInstanceByTags(kUpgradableTag), LevelArgument(args, 0));
 }
 
 // The view has one figure for each god, so none may stand on two cells.

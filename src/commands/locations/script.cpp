@@ -23,6 +23,11 @@ Task<int> Ask(std::string title, std::vector<std::string> options) {
   return UITools::ShowSelectionsAsync(std::move(title), std::move(options));
 }
 
+Task<int> AskOrLeave(std::string title, std::vector<std::string> options) {
+  const int leave = CountOf(options) - 1;
+  return UITools::ShowSelectionsAsync(std::move(title), std::move(options), leave);
+}
+
 std::string AskWhatToDo(const MapPlayer& hero, std::string_view scene) {
   return Format("{0}{1}需要做什么呢？", scene, hero.PlayerName);
 }

@@ -40,6 +40,8 @@ std::string AskWhatToDo(const MapPlayer& hero, std::string_view scene);
 Task<> Say(std::string text);
 // Yields the place of the option chosen.
 Task<int> Ask(std::string title, std::vector<std::string> options);
+// The same, where the last option leaves and does nothing else.
+Task<int> AskOrLeave(std::string title, std::vector<std::string> options);
 
 inline constexpr ILogger kPlaceLogger = LogManager::GetLogger("NormalCommandsCollection");
 // Logs "玩家", the hero's name and the deed.

@@ -151,6 +151,7 @@ std::string ToText(FormatArg value) {
 }
 
 std::optional<int> TryParseInt(std::string_view text) { return ReadNumber<int>(text); }
+std::optional<std::uint64_t> TryParseUInt64(std::string_view text) { return ReadNumber<std::uint64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return ReadNumber<float>(text); }
 std::optional<double> TryParseDouble(std::string_view text) { return ReadNumber<double>(text); }
 

@@ -75,6 +75,7 @@ std::string ToText(FormatArg value);
 
 // The whole text must be the number, with an optional sign and optional blanks around it.
 std::optional<int> TryParseInt(std::string_view text);
+std::optional<std::uint64_t> TryParseUInt64(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 // "true" or "false" in any case.

@@ -40,6 +40,9 @@ class PointerArea : public QQuickItem {
   bool IsPressed() const { return pressed_; }
   // Whether an enabled, shown area under `root` that takes presses lies at `scenePoint`.
   static bool TakesPointerAt(QQuickItem& root, QPointF scenePoint);
+  // Whether its click leads out of its window, so that Escape may press it.
+  bool IsWayOut() const { return wayOut_; }
+  void SetWayOut() { wayOut_ = true; }
 
  Q_SIGNALS:
   void stateChanged();
@@ -78,6 +81,7 @@ class PointerArea : public QQuickItem {
   bool doubleClicked_ = false;  // the press is the second of a double click
   bool handCursor_ = false;
   bool stopsWheel_ = false;
+  bool wayOut_ = false;
 };
 
 }  // namespace kalvor

@@ -1,6 +1,7 @@
 #include "engine/scene/ui_extension.hpp"
 
 #include "engine/core/audio_manager.hpp"
+#include "engine/scene/pointer_area.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/tween.hpp"
 
@@ -73,6 +74,15 @@ Task<> WaitForAnswer(const SceneObject& button, bool playAudioEffect) {
   const CompletionSource<> click;
   BindAnswer(button, [click] { click.SetResult(); }, playAudioEffect);
   return click.Wait();
+}
+
+SceneObject MarkWayOut(const SceneObject& button) {
+  if (QQuickItem* item = button.Item()) PointerArea::Of(*item).SetWayOut();
+  return button;
+}
+
+void BindWayOut(const SceneObject& button, std::function<void()> callback, bool playAudioEffect) {
+  BindButton(MarkWayOut(button), std::move(callback), playAudioEffect);
 }
 
 void ResetChildPositions(const SceneObject& parent, bool recursive) {

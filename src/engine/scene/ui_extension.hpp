@@ -26,6 +26,11 @@ Task<> WaitForClick(const SceneObject& button, bool playAudioEffect = true);
 void BindAnswer(const SceneObject& button, std::function<void()> callback, bool playAudioEffect = true);
 Task<> WaitForAnswer(const SceneObject& button, bool playAudioEffect = true);
 
+// Escape presses the way out of the front window. The window marks it where it binds it: a close, back or cancel
+// button, the veil that closes, or the answer that declines. The second form marks and binds at once.
+SceneObject MarkWayOut(const SceneObject& button);
+void BindWayOut(const SceneObject& button, std::function<void()> callback, bool playAudioEffect = true);
+
 // Moves the children, or all descendants, to the canvas's origin.
 void ResetChildPositions(const SceneObject& parent, bool recursive = false);
 

@@ -78,27 +78,9 @@ void Arrange(const UIWindowStack& stack) {
   ShowTopUI(stack);
 }
 
-// The parts that lead out of a window, by name, and the answers that do, by their words. Any other part that does says
-// so with `property bool wayOut: true`.
-constexpr std::string_view kWayOutNames[] = {"close", "cancel", "back", "backButton", "ModalSprite"};
-constexpr std::string_view kWayOutWords[] = {"取消", "返回", "关闭", "离开", "无视", "收起来"};
-
-// An answer may gloss itself in brackets, as "暂时无视(离开)" does.
-std::string_view Gloss(std::string_view words) {
-  const std::size_t open = words.rfind('(');
-  if (open == std::string_view::npos || !words.ends_with(')')) return {};
-  return words.substr(open + 1, words.size() - open - 2);
-}
-
+// Its window marked it so; Escape presses it only where a click could.
 bool IsWayOut(const PointerArea& area) {
-  if (!area.isVisible() || !area.isEnabled() || !area.Listens(PointerEventType::Click)) return false;
-  const std::string name = area.objectName().toStdString();
-  const std::string words = area.property("text").toString().toStdString();
-  const auto listed = [](const auto& list, std::string_view value) {
-    return std::ranges::find(list, value) != std::ranges::end(list);
-  };
-  return listed(kWayOutNames, name) || listed(kWayOutWords, words) || listed(kWayOutWords, Gloss(words)) ||
-         area.property("wayOut").toBool();
+  return area.IsWayOut() && area.isVisible() && area.isEnabled() && area.Listens(PointerEventType::Click);
 }
 
 bool IsWholeScreen(const QRectF& rect) {

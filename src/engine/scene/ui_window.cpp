@@ -1,5 +1,6 @@
 #include "engine/scene/ui_window.hpp"
 
+#include "engine/scene/ui_extension.hpp"
 #include "engine/scene/ui_manager.hpp"
 
 namespace kalvor {
@@ -36,7 +37,8 @@ void UIWindow::SetModalState(ModalType type) {
   if (type != ModalType::NormalHaveClose) modalAlpha_ = type == ModalType::TransparentHaveClose ? 0.85f : 0;
   if (modalAlpha_ <= 0) return;
   const auto layer = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("ModalSprite"), Object());
-  layer.SetColor(QColor::fromRgbF(0, 0, 0, modalAlpha_)).On(PointerEventType::Click, [this] { Close(); });
+  UIExtension::MarkWayOut(layer).SetColor(QColor::fromRgbF(0, 0, 0, modalAlpha_));
+  layer.On(PointerEventType::Click, [this] { Close(); });
 }
 
 }  // namespace kalvor

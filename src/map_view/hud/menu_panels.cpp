@@ -21,7 +21,7 @@ void BindSwitch(const SceneObject& toggle, float volume, void (AudioManager::*se
 }  // namespace
 
 void LogPanel::OnSpawn() {
-  UIExtension::BindButton(Part("close"), [this] { Show(false); });
+  UIExtension::BindWayOut(Part("close"), [this] { Show(false); });
 }
 
 void LogPanel::Open() {
@@ -42,7 +42,7 @@ void SystemMenu::OnSpawn() {
                           [] { UITools::ShowMessage(MapGameManager::Instance().SaveData(kSlot).message); });
   UIExtension::BindButton(Part("load"), [this] { Load(); });
   UIExtension::BindButton(Part("mainMenu"), [this] { RunAsync([this] { return AskToLeave(); }); });
-  UIExtension::BindButton(Part("close"), [this] { Show(false); });
+  UIExtension::BindWayOut(Part("close"), [this] { Show(false); });
 }
 
 void SystemMenu::Load() {

@@ -5,7 +5,6 @@
 #include "engine/scene/ui_extension.hpp"
 #include "map_view/hud/hint_panel.hpp"
 #include "run/map_game_manager.hpp"
-#include "ui/role/role_bars.hpp"
 #include "ui/ui_tools.hpp"
 
 namespace kalvor {
@@ -28,25 +27,33 @@ void StatusPanel::OnSpawn() {
   });
 }
 
-void StatusPanel::Refresh(const MapPlayer& hero) {
-  Part("portrait").Set("avatar", hero.Data().Avatar);
-  Part("name").SetText(hero.PlayerName);
-  Part("level").SetText(Format("Lv.{0}", hero.Level));
-  Part("money").SetText(ToText(hero.Money()));
-  Part("life").Set("count", MapGameManager::GameData().LifeCount);
-  for (const RoleProperty property : kAttributes)
-    Part(MapPlayer::GetAttrString(property)).SetText(ToText(hero.GetFinalAttribute(property)));
-  ShowHealthAndMp(Object(), hero);
-  ShowExperience(Object(), hero);
-  RefreshBuffs(hero);
+StatusPanel::Shown StatusPanel::Read(const MapPlayer& hero) {
+  return {.hero = RoleGlance::Of(hero),
+          .lives = MapGameManager::GameData().LifeCount,
+          .buffs = {hero.Buffs.begin(), hero.Buffs.end()}};
 }
 
-void StatusPanel::RefreshBuffs(const MapPlayer& hero) {
-  std::vector<std::pair<std::string, int>> buffs(hero.Buffs.begin(), hero.Buffs.end());
-  if (buffs == shownBuffs_) return;
-  shownBuffs_ = std::move(buffs);
+void StatusPanel::Refresh(const MapPlayer& hero) {
+  Shown now = Read(hero);
+  if (now == shown_) return;
+  const bool buffsChanged = !shown_ || now.buffs != shown_->buffs;
+  shown_ = std::move(now);
+  const RoleGlance& shown = shown_->hero;
+  Part("portrait").Set("avatar", shown.avatar);
+  Part("name").SetText(shown.name);
+  Part("level").SetText(Format("Lv.{0}", shown.level));
+  Part("money").SetText(ToText(shown.money));
+  Part("life").Set("count", shown_->lives);
+  for (std::size_t i = 0; i < std::size(kAttributes); ++i)
+    Part(MapPlayer::GetAttrString(kAttributes[i])).SetText(ToText(shown.attributes[i]));
+  ShowHealthAndMp(Object(), hero);
+  ShowExperience(Object(), hero);
+  if (buffsChanged) RefreshBuffs();
+}
+
+void StatusPanel::RefreshBuffs() {
   Part("buffs").ClearChildren();
-  for (const auto& [key, rounds] : shownBuffs_) {
+  for (const auto& [key, rounds] : shown_->buffs) {
     const cfg::MapBuff& buff = ConfigTables::Tables().TbMapBuff.Get(key);
     const std::string text = Format("剩余回合：{0}\n{1}", rounds, buff.Desc);
     const SceneObject entry = Part("buffs").Add().Set("title", buff.Name).SetText(ToText(rounds));
@@ -60,7 +67,13 @@ void QuestPanel::RefreshTask() {
   std::string text;
   for (const TaskInstancePtr& task : MapGameManager::GameData().Tasks)
     text += task->TaskName + (task->IsAccomplished() ? kAccomplished : "") + "\n" + task->Describe() + "\n\n";
+  Show(std::move(text));
+}
+
+void QuestPanel::Show(std::string text) {
+  if (text == shown_) return;
   Object().SetText(text);
+  shown_ = std::move(text);
 }
 
 void BossProgress::BindHint(const SceneObject& bar) {
@@ -70,6 +83,7 @@ void BossProgress::BindHint(const SceneObject& bar) {
 
 void BossProgress::Refresh(const SceneObject& bar) {
   const int round = MapGameManager::CurrentRound();
+  if (bar["round"].Text() == ToText(round) && bar["xun"].Text() == ToText(MapGameManager::CurrentXun())) return;
   bar["xun"].SetText(ToText(MapGameManager::CurrentXun()));
   bar["round"].SetText(ToText(round));
   bar["bossBar"].Set("value", static_cast<double>(round) / kLastRound);

@@ -35,9 +35,17 @@ void ScrollMapHud::Update() {
   controller_->SetMoveDirection(direction);
   UpdatePrompts();
 
-  // No round begins on this map to redraw what an event has changed.
+  // No round begins on this map to redraw what an event has changed, and most commands change the hero without a
+  // word to the view.
+  const MapPlayerPtr hero = MapGameManager::CurrentPlayer();
   const bool hasControl = controller_->HasControl();
-  if (!std::exchange(hadControl_, hasControl) && hasControl) RefreshPlayerInfo(MapGameManager::CurrentPlayer());
+  if (!std::exchange(hadControl_, hasControl) && hasControl) RefreshPlayerInfo(hero);
+  if (hero && RoleGlance::Of(*hero) != shownHero_) RefreshRoleInfo(*hero);
+}
+
+void ScrollMapHud::RefreshRoleInfo(const MapPlayer& hero) {
+  shownHero_ = RoleGlance::Of(hero);
+  roleInfo_->Refresh();
 }
 
 void ScrollMapHud::UpdatePrompts() const {
@@ -108,8 +116,8 @@ void ScrollMapHud::DisablePlayerOperation() {
 }
 
 void ScrollMapHud::RefreshPlayerInfo(MapPlayerPtr player) {
-  if (player != MapGameManager::CurrentPlayer()) return;
-  roleInfo_->Refresh();
+  if (!player || player != MapGameManager::CurrentPlayer()) return;
+  RefreshRoleInfo(*player);
   hand_->RefreshCardInfo(*player);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/ui_window.hpp"
 #include "run/map_game_ui.hpp"
+#include "ui/role/role_bars.hpp"
 
 namespace kalvor {
 
@@ -58,6 +61,7 @@ class ScrollMapHud : public UIWindow, public IMapGameUI {
 
   IScrollMapRoleView& CreateRoleView(std::string_view avatar) const;
   void UpdatePrompts() const;
+  void RefreshRoleInfo(const MapPlayer& hero);
   Task<> FadeTo(double opacity);
 
   RoleInfoWidget* roleInfo_ = nullptr;
@@ -66,6 +70,7 @@ class ScrollMapHud : public UIWindow, public IMapGameUI {
   bool startRun_ = false;
   bool pause_ = false;
   bool hadControl_ = false;
+  std::optional<RoleGlance> shownHero_;
 };
 
 }  // namespace kalvor

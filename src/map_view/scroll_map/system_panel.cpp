@@ -6,7 +6,7 @@ namespace kalvor {
 
 void SystemPanel::OnSpawn() {
   RegisterWidget<SystemMenu>(Part("menu"))->closesOnLoad = false;
-  UIExtension::BindButton(Part("close"), [this] { Close(); });
+  UIExtension::BindWayOut(Part("close"), [this] { Close(); });
 }
 
 }  // namespace kalvor

@@ -26,7 +26,7 @@ void CardTargeting::Bind(TileMap& highlight, MapPointer& pointer) {
   highlight_ = &highlight;
   pointer_ = &pointer;
   Show(false);
-  UIExtension::BindButton(Part("cancel"), [this] { Cancel(); });
+  UIExtension::BindWayOut(Part("cancel"), [this] { Cancel(); });
   pointer.Object().On(PointerEventType::Down, [self = QPointer(this)] {
     if (self && self->phase_ == Phase::Aiming) self->OnPress();
   });

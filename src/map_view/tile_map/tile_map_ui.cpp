@@ -244,6 +244,12 @@ void TileMapUI::RefreshPlayerInfo(MapPlayerPtr player) {
   hand_->RefreshCardInfo(*player);
 }
 
+// Many commands change the hero without a word to the view, and some of them between the questions of one stay.
+void TileMapUI::Update() {
+  const GameRuntimeData* run = GameRuntimeData::Current();
+  if (player_ && run && player_ == run->Zhujue()) RefreshStatus(*player_);
+}
+
 void TileMapUI::RefreshStatus(const MapPlayer& hero) {
   status_->Refresh(hero);
   BossProgress::Refresh(Part("progress"));

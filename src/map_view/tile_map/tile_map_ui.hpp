@@ -58,6 +58,7 @@ class TileMapUI : public UIWindow, public IMapGameUI {
   void RegisterEvent() override;
   void OnSpawn() override;
   void OnDespawn() override;
+  void Update() override;
 
   void EnableControls(bool enabled);
   void OnRollButton();

@@ -9,7 +9,7 @@ namespace kalvor {
 void BoardWindow::OnSpawn() {
   workbench_ = Part("workbench").AddComponent<BoardWorkbench>();
   UIExtension::BindButton(Part("clearSkillsButton"), [this] { Reset(); });
-  UIExtension::BindButton(Part("backButton"), [this] { OnBack(); });
+  UIExtension::BindWayOut(Part("backButton"), [this] { OnBack(); });
   UIExtension::BindButton(Part("roleDetailButton"),
                           [this] { RunAsync([this] { return UITools::ShowInfoAsync(Player().GetDescription()); }); });
 }

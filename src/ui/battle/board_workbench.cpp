@@ -29,7 +29,7 @@ void BoardWorkbench::Awake() {
   Tweens::To(Part("coach"), "progress", 1.0, kCoachSeconds).SetEase(QEasingCurve::Linear).SetLoops(Tween::kForever);
   const SceneObject order = Part("orderPanel");
   UIExtension::BindButton(Part("orderButton"), [order] { order.SetActive(!order.IsActive()); });
-  UIExtension::BindButton(Part("closeOrder"), [order] { order.SetActive(false); });
+  UIExtension::BindWayOut(Part("closeOrder"), [order] { order.SetActive(false); });
 }
 
 Dantian& BoardWorkbench::RoleBoard() { return Editor().Player()->Dantian; }

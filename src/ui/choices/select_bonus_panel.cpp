@@ -24,7 +24,7 @@ void Deal(const std::vector<SceneObject>& cards) {
 
 Task<> SelectBonusPanel::WaitSelectBonus(std::shared_ptr<BonusChoice> choice) {
   Part("title").SetText(choice->Title());
-  UIExtension::BindButton(Part("close"), [this] { press_.SetResult(std::nullopt); });
+  UIExtension::BindWayOut(Part("close"), [this] { press_.SetResult(std::nullopt); });
   while (!choice->IsDone()) {
     Draw(*choice);
     // The second half of a double click would take, unseen, whatever has just been dealt under the pointer.

@@ -9,7 +9,7 @@
 namespace kalvor {
 
 void XunBonusPanel::OnSpawn() {
-  UIExtension::BindAnswer(Part("close"), [this] {
+  UIExtension::BindAnswer(UIExtension::MarkWayOut(Part("close")), [this] {
     Close();
     closed_.SetResult();
   });

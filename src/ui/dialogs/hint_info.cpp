@@ -19,7 +19,7 @@ QRectF SubjectUnderPointer() {
 }  // namespace
 
 void HintInfo::OnSpawn() {
-  UIExtension::BindButton(Part("cover"), [this] { Close(); }, false);
+  UIExtension::BindWayOut(Part("cover"), [this] { Close(); }, false);
 }
 
 void HintInfo::Show(TextSource title, TextSource message, const SceneObject& anchor, double refreshTime,

@@ -20,6 +20,7 @@ Task<int> SelectPanel::ShowSelectionsAsync(DialogRequest request) {
   if (request.skill) ShapeUI::Of(Part("shape")).SetBlockShape(*request.skill);
   for (int i = 0; i < std::ssize(request.buttons); ++i) {
     const SceneObject answer = Part("answers").Add().SetText(request.buttons[i]).Set("first", i == 0);
+    if (i == request.wayOut) UIExtension::MarkWayOut(answer["button"]);
     UIExtension::BindAnswer(answer["button"], [this, i] { playerSelect_ = playerSelect_.value_or(i); }, false);
   }
   co_await WaitUntil([this] { return playerSelect_.has_value(); });

@@ -23,7 +23,7 @@ void PlayerPanel::OnSpawn() {
   attrInfoWidget_ = RegisterWidget<PlayerAttrInfoWidget>(Part("attrInfoWidget"));
   xinfaBoardWidget_ = RegisterWidget<XinfaBoardWidget>(Part("workbench"));
   hintBox_ = RegisterWidget<HintBox>(Part("hintBox"));
-  UIExtension::BindButton(Part("backButton"), [this] { Close(); });
+  UIExtension::BindWayOut(Part("backButton"), [this] { Close(); });
 }
 
 void PlayerPanel::Show(MapPlayerPtr role) {

@@ -24,7 +24,7 @@ void BindCard(const SceneObject& view, const cfg::MapCard& card, std::function<v
 
 Task<SetupAnswer<cfg::MapCard>> DeckBuildingPanel::WaitSelectCards(SetupDraft<cfg::MapCard> draft) {
   setup_.emplace(draft);
-  UIExtension::BindButton(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Cards()}); });
+  UIExtension::BindWayOut(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Cards()}); });
   UIExtension::BindButton(Part("confirm"), [this] {
     if (const auto deck = setup_->Confirm()) choice_.SetResult({.goesOn = true, .chosen = *deck});
   });

@@ -10,6 +10,7 @@ namespace kalvor {
 namespace {
 
 using UIExtension::BindButton;
+using UIExtension::BindWayOut;
 
 constexpr int kRarities = 5;
 
@@ -26,7 +27,7 @@ void ListSkills(const SceneObject& shelf, const std::vector<const cfg::Skill*>& 
 Task<SetupAnswer<cfg::SkillBag>> PickSkillCardBagPanel::WaitSelectSkillCards(std::string roleKey,
                                                                              SetupDraft<cfg::SkillBag> draft) {
   setup_.emplace(std::move(roleKey), draft);
-  BindButton(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Enabled()}); });
+  BindWayOut(Part("back"), [this] { choice_.SetResult({.chosen = setup_->Enabled()}); });
   BindButton(Part("confirm"), [this] {
     if (const auto bags = setup_->Confirm()) choice_.SetResult({.goesOn = true, .chosen = *bags});
   });

@@ -7,11 +7,12 @@
 namespace kalvor {
 
 using UIExtension::BindButton;
+using UIExtension::BindWayOut;
 
 Task<HeroChoice> PreparePanel::WaitSelectRole(std::optional<HeroChoice> draft) {
   setup_.emplace(draft);
   BindButton(Part("confirm"), [this] { choice_.SetResult(setup_->Confirm()); });
-  BindButton(Part("back"), [this] { choice_.SetResult(setup_->Back()); });
+  BindWayOut(Part("back"), [this] { choice_.SetResult(setup_->Back()); });
   UIExtension::BindToggle(Part("detailTab"), [this] { Refresh(); });
   UIExtension::BindToggle(Part("inheritTab"), [this] {
     setup_->OpenInheritTab();

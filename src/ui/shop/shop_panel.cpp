@@ -18,7 +18,7 @@ Task<> ShopPanel::ShowShop(std::shared_ptr<ShopVisit> visit) {
   Part("refresh").SetActive(visit_->CanRefresh());
   BindTrading();
   UIExtension::BindButton(Part("dantian"), [this] { RunAsync([this] { return ArrangeBoard(); }); });
-  UIExtension::BindButton(Part("close"), [this] {
+  UIExtension::BindWayOut(Part("close"), [this] {
     if (visit_->TryLeave()) left_.SetResult();
   });
   Draw();
@@ -61,7 +61,7 @@ Task<> ShopPanel::ShowDiandangpu(std::shared_ptr<PawnshopVisit> visit) {
   UIExtension::BindButton(Part("gamble"), [this, visit] {
     if (visit->Gamble()) Draw(*visit);
   });
-  UIExtension::BindButton(Part("close"), [this] { left_.SetResult(); });
+  UIExtension::BindWayOut(Part("close"), [this] { left_.SetResult(); });
   Draw(*visit);
   return left_.Wait();
 }

@@ -13,7 +13,7 @@ bool IsFinished(const cfg::Achievement& achievement) {
 }  // namespace
 
 void AchievementPanel::OnSpawn() {
-  UIExtension::BindButton(Part("close"), [this] { Close(); });
+  UIExtension::BindWayOut(Part("close"), [this] { Close(); });
   const std::vector<cfg::Achievement>& achievements = ConfigTables::Tables().TbAchievement.DataList();
   for (const cfg::Achievement& achievement : achievements) {
     const SceneObject entry = Part("achievements").Add().SetText(achievement.ShowName);

@@ -1,4 +1,5 @@
 #include "commands/locations/scene_test.hpp"
+#include "engine/core/numbers.hpp"
 
 namespace kalvor {
 namespace {
@@ -174,6 +175,16 @@ TEST_F(BuildingTest, TheHallTakesMoneyOrTime) {
   EXPECT_EQ(windows.Count(Kind::Bonus), 3);
   Throw({6});
   EXPECT_THAT(Runtime().Dice.RollMove(), ElementsAre(4));
+}
+
+TEST_F(BuildingTest, TheHallAtTheTopOfAllLevelsStillGivesTimeItsWorth) {
+  LocationAt(1).Type = LocationType::MartialArtsHall;
+  AddPrize("至宝", "技能", kMaxInt);
+  StartRun();
+  StandAt(1);
+  CellAt(1).Level = kMaxInt;
+  Visit("初始点交互", {"时间"});
+  EXPECT_EQ(windows.Count(Kind::Bonus), 1);
 }
 
 TEST_F(BuildingTest, ATaskIsGivenAgainOnlyOnceItIsFinished) {

@@ -15,7 +15,6 @@ WindowLayout {
         anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
         visible: runner.folded
         text: "指令台"
-        onClicked: runner.folded = false
     }
     Panel {
         anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
@@ -51,7 +50,7 @@ WindowLayout {
                 Action { objectName: "loadSlot"; text: "读取" }
                 Action { objectName: "testTables"; text: "试读配置" }
                 Action { objectName: "xunBonus"; text: "旬奖励" }
-                Action { objectName: "fold"; Layout.column: 2; Layout.row: 1; text: "收起"; onClicked: runner.folded = true }
+                Action { objectName: "fold"; Layout.column: 2; Layout.row: 1; text: "收起" }
             }
         }
     }

@@ -5,7 +5,7 @@ WindowLayout {
     id: hint
     property point at  // the panel stands beside it, on the side that has room
 
-    Veil { objectName: "cover"; color: "#401B1F23"; property bool wayOut: true }
+    Veil { objectName: "cover"; color: "#401B1F23" }
     Plate {
         objectName: "panel"
         x: Math.max(12, hint.at.x + 28 + width < hint.width ? hint.at.x + 28 : hint.at.x - 28 - width)

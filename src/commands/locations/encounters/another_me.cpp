@@ -32,9 +32,9 @@ Task<> Befriend(CommandContext context) {
 
 Task<> AnotherMeEvent(CommandContext context) {
   enum { kChallenge, kBefriend, kLeave };
-  const int choice =
-      co_await Ask("你遇到了一个和你长得一模一样的人，他自称是来自另一个世界的你...",
-                   {"挑战(开启一场高难战斗，胜利可获得专属天赋)", "结交(获得定制词条奖励，并恢复生命值)", "离开"});
+  const int choice = co_await AskOrLeave(
+      "你遇到了一个和你长得一模一样的人，他自称是来自另一个世界的你...",
+      {"挑战(开启一场高难战斗，胜利可获得专属天赋)", "结交(获得定制词条奖励，并恢复生命值)", "离开"});
   if (choice == kChallenge) co_await Challenge(context);
   if (choice == kBefriend) co_await Befriend(context);
   if (choice == kLeave) co_await Say("你选择离开了...");

@@ -33,7 +33,7 @@ Task<> Teach(CommandContext context) {
 }  // namespace
 
 Task<> ExcludedApprenticeEvent(CommandContext context) {
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       "你遇到一位精于研武学的学徒，他说：'我虽出身低贱，但一心向武。"
       "可教头却因我出身，不愿传授任何高深武学...'",
       {"传授武学", "离开"});

@@ -30,7 +30,7 @@ Task<> Boast(CommandContext context) {
 
 Task<> BeautyContestEvent(CommandContext context) {
   enum { kBoast = std::ssize(kBeauties), kIgnore };
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       "你遇到三位美人正在争论谁更美丽。\n"
       "甲美人冷若冰霜，气质出尘。\n乙美人明艳动人，风情万种。\n丙美人温婉可人，楚楚动人。",
       {"支持甲美人", "支持乙美人", "支持丙美人", "宣称自己最美", "无视"});

@@ -74,8 +74,9 @@ Task<> Pay(const MapPlayerPtr& hero, const Bounty& bounty) {
 
 Task<> BountyMissionEvent(CommandContext context) {
   const MapPlayerPtr hero = context.SourcePlayer;
-  const int choice = co_await Ask("江湖悬赏令，你要接取什么级别的悬赏？",
-                                  {"血饮狂刀(需要最高属性>=90)", "天字号悬赏", "地字号悬赏", "人字号悬赏", "离开"});
+  const int choice =
+      co_await AskOrLeave("江湖悬赏令，你要接取什么级别的悬赏？",
+                          {"血饮狂刀(需要最高属性>=90)", "天字号悬赏", "地字号悬赏", "人字号悬赏", "离开"});
   if (choice >= std::ssize(kBounties)) co_return;
   const Bounty& bounty = kBounties[choice];
   if (bounty.isBloodBlade && hero->GetFinalAttribute(LeadingAttribute(*hero)) < kAttributeForBloodBlade) {

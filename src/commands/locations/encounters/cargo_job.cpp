@@ -36,7 +36,7 @@ Task<> OfferJobs(CommandContext context) {
   std::vector<std::string> options;
   for (const Job& job : kJobs) options.push_back(job.Option());
   options.push_back("暂时不接取");
-  const int choice = co_await Ask("镇远镖局正在招募镖师，你要接取什么级别的镖？", options);
+  const int choice = co_await AskOrLeave("镇远镖局正在招募镖师，你要接取什么级别的镖？", options);
   if (choice >= std::ssize(kJobs)) co_return;
 
   const Job& job = kJobs[choice];

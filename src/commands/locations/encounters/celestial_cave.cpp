@@ -23,7 +23,7 @@ Task<int> SearchDeeper(MapPlayerPtr hero) {
     target += 20;
     std::vector<std::string> options{"继续寻找(难度提升，失败将只获取金钱奖励)", "放弃"};
     if (found == std::ssize(kManuals)) options = {"结束寻找"};
-    if (co_await Ask(Format("你在洞府中找到了一本{0}的武学秘籍。", manual), options) != 0) break;
+    if (co_await AskOrLeave(Format("你在洞府中找到了一本{0}的武学秘籍。", manual), options) != 0) break;
   }
   co_return found;
 }

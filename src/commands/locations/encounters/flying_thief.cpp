@@ -43,7 +43,7 @@ Task<> EncounterFlyingThief(CommandContext context) {
   if (context.SourcePlayer->HasMapCardInHand(kBattleCard)) options.push_back("就地缉拿(消耗一张战斗卡)");
   options.push_back("暂时无视(离开)");
 
-  const int choice = co_await Ask("你遇到了一位飞天大盗，一群捕快正在勉力追赶他，你想如何应对？", options);
+  const int choice = co_await AskOrLeave("你遇到了一位飞天大盗，一群捕快正在勉力追赶他，你想如何应对？", options);
   if (choice == CountOf(options) - 1) {
     co_await Say("你选择离开了...");
   } else if (choice == 0) {

@@ -72,10 +72,10 @@ Task<bool> Leave(MapPlayerPtr) {
 
 Task<> LeisurelyOuyezi(CommandContext context) {
   static constexpr Task<bool> (*kAnswers[])(MapPlayerPtr) = {RaiseStar, ConvertBag, ConvertEquipped, Leave};
-  const int choice =
-      co_await Ask("你遇到了传说中的锻造大师欧冶子，他正悠闲地坐在路边品茶。\n'年轻人，要不要让我帮你重铸一下武功？'",
-                   {"移除所有未装备技能并支付一半金钱，将一个已装备的指定技能升星", "将所有未装备技能转换为同一个技能",
-                    "随机转换一个已装备技能", "离开"});
+  const int choice = co_await AskOrLeave(
+      "你遇到了传说中的锻造大师欧冶子，他正悠闲地坐在路边品茶。\n'年轻人，要不要让我帮你重铸一下武功？'",
+      {"移除所有未装备技能并支付一半金钱，将一个已装备的指定技能升星", "将所有未装备技能转换为同一个技能",
+       "随机转换一个已装备技能", "离开"});
   if (co_await kAnswers[choice](context.SourcePlayer)) co_await Conclude(context);
 }
 

@@ -69,7 +69,7 @@ Task<> Thank(MapPlayerPtr hero, const Experiment& experiment, Praise praise) {
 
 Task<> Play(CommandContext context, const Experiment& experiment) {
   const MapPlayerPtr hero = context.SourcePlayer;
-  if (co_await Ask(experiment.greeting, {"协助改造", "离开"}) != 0) {
+  if (co_await AskOrLeave(experiment.greeting, {"协助改造", "离开"}) != 0) {
     co_await Say("你婉拒了墨家弟子的请求。");
     co_return;
   }

@@ -83,7 +83,7 @@ Task<> ForgetfulOldLadyInteraction(CommandContext context) {
   }
   options.push_back("暂时无视(离开)");
 
-  const int choice = co_await Ask("遇到一位健忘的老妪，她一直在感慨自己的记性不太好...", options);
+  const int choice = co_await AskOrLeave("遇到一位健忘的老妪，她一直在感慨自己的记性不太好...", options);
   if (choice < CountOf(atHand)) {
     const auto& [dish, card] = atHand[choice];
     co_await dish->give(context, card);

@@ -37,9 +37,9 @@ Task<> Decline(CommandContext context) {
 
 Task<> XiaoyaoziTeachingEvent(CommandContext context) {
   enum { kTeaching, kRing, kIgnore };
-  const int choice =
-      co_await Ask("你遇到了一位白发苍苍的老者，自称逍遥子。\n'老夫时日无多，想将毕生所学传授于人，不知你可愿意接受？'",
-                   {"接受传功(所有技能词条最大化，但会生成特殊敌人)", "接受扳指(获得一次天赋3选1机会)", "无视"});
+  const int choice = co_await AskOrLeave(
+      "你遇到了一位白发苍苍的老者，自称逍遥子。\n'老夫时日无多，想将毕生所学传授于人，不知你可愿意接受？'",
+      {"接受传功(所有技能词条最大化，但会生成特殊敌人)", "接受扳指(获得一次天赋3选1机会)", "无视"});
   if (choice == kTeaching) co_await AcceptTeaching(context);
   if (choice == kRing) co_await AcceptRing(context);
   if (choice == kIgnore) co_await Decline(context);

@@ -43,7 +43,7 @@ Task<> StreetPerformanceEvent(CommandContext context) {
   const RoleProperty attribute = LeadingAttribute(*hero);
   const int talent = hero->GetFinalAttribute(attribute);
   enum { kStone, kFire, kPoems, kLeave };
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       Format("街头卖艺可以赚取收益，但也有一定风险。\n你当前最高属性为{0}：{1}", attribute, talent),
       {"胸口碎大石(损失生命值，获得金钱)", "跳火圈(最高属性提升，最低属性降低)", "背诵诗词(获得经验值)", "离开"});
   if (choice == kLeave) {

@@ -89,7 +89,7 @@ Task<> Awaken(MapPlayerPtr hero, SkillInstancePtr skill) {
 }
 
 Task<> OfferTrial(CommandContext context) {
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       "宝剑继续说道：'不过，如果你想要完全掌握我的力量，\n"
       "还需要接受最后的试炼。\n当然，这并非强求，由你自己决定。'",
       {"接受最终试炼(触发重要分支事件)", "婉拒试炼"});
@@ -106,7 +106,7 @@ Task<> OfferTrial(CommandContext context) {
 
 Task<> SwordMystery(CommandContext context) {
   enum { kPickUp, kFuse, kIgnore };
-  const int choice = co_await Ask("你遇到了一把会说话的宝剑，你想如何应对？", {"拾取", "熔铸", "无视"});
+  const int choice = co_await AskOrLeave("你遇到了一把会说话的宝剑，你想如何应对？", {"拾取", "熔铸", "无视"});
   if (choice == kPickUp) co_await PickUp(context);
   if (choice == kFuse) co_await FuseOne(context);
   if (choice == kIgnore) co_await WalkPast(context);

@@ -43,7 +43,7 @@ Task<> Spar(CommandContext context) {
 
 Task<> ArenaInteraction(CommandContext context) {
   enum { kCompete, kSpar };
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       kWhatToDo, {"比武(开启一场特别的5连战以获得超额奖励)", "切磋(进行一次奖励抽取，但下回合骰子数-2)", "离开"});
   if (choice == kCompete) co_await Compete(context.SourcePlayer);
   if (choice == kSpar) co_await Spar(context);

@@ -19,7 +19,7 @@ Task<> OfferService(const MapPlayerPtr& hero, const std::string& name, ShopItems
 
 Task<> BlacksmithStoreInteraction(CommandContext context) {
   enum { kReforge, kReinforce };
-  const int choice = co_await Ask(kWhatToDo, {"重铸(重新生成技能词条)", "强化", "离开"});
+  const int choice = co_await AskOrLeave(kWhatToDo, {"重铸(重新生成技能词条)", "强化", "离开"});
   if (choice == kReforge) co_await OfferService(context.SourcePlayer, "重铸", ShopLogic::GetChongzhuShopItems);
   if (choice == kReinforce) co_await OfferService(context.SourcePlayer, "强化", ShopLogic::GetReinforceSkillShopItems);
 }

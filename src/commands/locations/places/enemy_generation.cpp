@@ -1,3 +1,4 @@
+#include "commands/argument_bounds.hpp"
 #include "commands/locations/places.hpp"
 #include "commands/locations/script.hpp"
 #include "config/tables.hpp"
@@ -23,7 +24,7 @@ const LocationInstance* ChooseCell(const CommandArgs& args) {
 // Null when there is no cell for it.
 MapPlayerPtr MakeRole(const CommandArgs& args, int extraLevels) {
   const std::string key = ToolsShared::GetRandomElement(Split(args.Text(0), '|'));
-  const int level = args.Text(1) == "player_level" ? Run().Zhujue()->Level : args.Int(1);
+  const int level = args.Text(1) == "player_level" ? Run().Zhujue()->Level : LevelArgument(args, 1);
   const cfg::MapEnemy& record = ConfigTables::Tables().TbMapEnemy.Get(key);
   const LocationInstance* cell = ChooseCell(args);
   if (!cell) return nullptr;

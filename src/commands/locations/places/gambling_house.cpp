@@ -13,7 +13,8 @@ bool IsBroke(const MapPlayer& hero) { return hero.Money() <= kStakes[0]; }
 
 Task<> Bet(MapPlayerPtr hero, int stake) {
   ChangeMoney(hero, -stake);
-  const bool guessesBig = co_await UITools::ShowConfirmAsync("请猜点数大小", "猜大", "猜小");
+  // Neither guess is a way out.
+  const bool guessesBig = co_await Ask("请猜点数大小", {"猜大", "猜小"}) == 0;
   const bool isBig = RollDice(3) >= kSmallestBig;
   if (guessesBig == isBig) {
     const int winMoney = 2 * stake;
@@ -80,7 +81,7 @@ Task<> MaintainOrder(MapPlayerPtr hero) {
 Task<> GamblingHouseInteraction(CommandContext context) {
   const MapPlayerPtr hero = context.SourcePlayer;
   enum { kGamble, kGuard };
-  const int choice = co_await Ask(
+  const int choice = co_await AskOrLeave(
       Format("{0}来到了赌场，赌具碰撞和人群吆喝的嘈杂声响回荡再耳边，让人不由得热血贲张，恨不得立刻就加入他们。\n"
              "{0}要做什么呢？",
              hero->PlayerName),

@@ -8,7 +8,7 @@ Task<bool> GroceryStoreInteraction(CommandContext context) {
   const MapPlayerPtr hero = context.SourcePlayer;
   enum { kBuy, kWork };
   const int choice =
-      co_await Ask(kWhatToDo, {"购买(打开一个杂货铺商店)", "打杂(打工以获得金钱收益，纯凭人品!)", "离开"});
+      co_await AskOrLeave(kWhatToDo, {"购买(打开一个杂货铺商店)", "打杂(打工以获得金钱收益，纯凭人品!)", "离开"});
   if (choice == kBuy) {
     LogChoice(*hero, "购买");
     const cfg::Shop* shop = ConfigTables::Tables().TbShop.GetOrDefault("通用杂货铺");

@@ -21,14 +21,14 @@ constexpr Share kShares[] = {
 // What a share yields is up to the map buff named after the house.
 Task<bool> OfferShares(MapPlayerPtr hero, std::string house) {
   const bool invests =
-      co_await Ask("你来到了" + house + "，这里熙熙攘攘，你是想入股呢还是离开呢？", {"入股", "离开"}) == 0;
+      co_await AskOrLeave("你来到了" + house + "，这里熙熙攘攘，你是想入股呢还是离开呢？", {"入股", "离开"}) == 0;
   LogChoice(*hero, invests ? "入股" : "离开");
   if (!invests) co_return true;
 
   std::vector<std::string> options;
   for (const Share& share : kShares) options.push_back(Format(share.option, share.Price()));
   options.push_back("离开");
-  const int choice = co_await Ask("你想入股多久呢？", options);
+  const int choice = co_await AskOrLeave("你想入股多久呢？", options);
   if (choice >= std::ssize(kShares)) co_return true;
 
   const Share& share = kShares[choice];

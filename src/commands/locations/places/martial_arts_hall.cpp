@@ -25,7 +25,7 @@ Task<> PayMoney(MapPlayerPtr hero, int price, float baseLevel) {
 }
 
 Task<> PayTime(MapPlayerPtr hero, int hallLevel) {
-  co_await OfferSkills(LuckBonus(*hero) + static_cast<float>(hallLevel + 1) + 0.8f);
+  co_await OfferSkills(LuckBonus(*hero) + static_cast<float>(SaturatingAdd(hallLevel, 1)) + 0.8f);
   Run().Dice.AddDicePoint(-2);
 }
 

@@ -30,7 +30,7 @@ Task<bool> SectInteraction(CommandContext context, CommandArgs args) {
   co_await RunEvent(context, sectKey + "经过");
   enum { kStudy, kTrial };
   const int choice =
-      co_await Ask(AskWhatToDo(*hero, "这里是" + sectKey + "，"), {"求师(打开门派专属商店)", trial, "离开"});
+      co_await AskOrLeave(AskWhatToDo(*hero, "这里是" + sectKey + "，"), {"求师(打开门派专属商店)", trial, "离开"});
   if (choice == kStudy) {
     LogChoice(*hero, "求师");
     co_await OpenShop(ConfigTables::Tables().TbShop.Get(sectKey + "门派商店"), hero);

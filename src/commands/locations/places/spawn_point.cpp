@@ -42,7 +42,7 @@ Task<> Storm(MapPlayerPtr hero, LocationInstance& lair) {
 
 Task<> VisitOwnLair(CommandContext context) {
   const std::vector<std::string> options{"休息", "升级", "离开"};
-  const std::string& choice = options.at(co_await Ask(kWhatToDo, options));
+  const std::string& choice = options.at(co_await AskOrLeave(kWhatToDo, options));
   if (choice == "休息") {
     co_await RunCommand(context, "休息");
   } else {

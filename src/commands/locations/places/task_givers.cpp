@@ -31,7 +31,7 @@ Task<> YamenInteraction(CommandContext context) {
     co_await Say("当前不是正有恶人要追捕吗？");
     co_return;
   }
-  if (co_await Ask(kWhatToDo, {"追捕", "取消"}) != 0) co_return;
+  if (co_await AskOrLeave(kWhatToDo, {"追捕", "取消"}) != 0) co_return;
   LogChoice(*context.SourcePlayer, "追捕");
   const LocationInstance* cell = DrawFreeCell();
   co_await SendOut(cell, "恶人", Format("恶人{0}", ToolsShared::GetRandomInt(1, 9)));
@@ -43,7 +43,7 @@ Task<> YamenInteraction(CommandContext context) {
 }
 
 Task<bool> BiaoJuInteraction(CommandContext context) {
-  const bool accepts = co_await Ask(kWhatToDo, {"接镖", "离开"}) == 0;
+  const bool accepts = co_await AskOrLeave(kWhatToDo, {"接镖", "离开"}) == 0;
   LogChoice(*context.SourcePlayer, accepts ? "接镖" : "离开");
   if (!accepts) co_return true;
   if (Run().GetTask(kEscort)) co_return co_await RefuseAloud("你已经接取了走镖任务");

@@ -43,7 +43,7 @@ Task<bool> TrainingGymInteraction(CommandContext context) {
 
   enum { kRest, kTrain, kUpgrade };
   const std::vector<std::string> options{"休息", "修炼", "升级", "离开"};
-  const int choice = co_await Ask(kWhatToDo, options);
+  const int choice = co_await AskOrLeave(kWhatToDo, options);
   if (choice == kRest) {
     co_await RunCommand(context, "休息");
   } else {
