@@ -121,6 +121,7 @@ TEST_P(RandomInputInADevelopmentScene, BreaksNothing) {
   static constexpr std::string_view kAnswersToNonsense[] = {
       "未找到Command对应的执行函数",
       "is not an integer",
+      "): argument ",  // one that is missing
       "Role not found",
       "No MapEnemy record has the key",
       "Load a role on each side first.",

@@ -60,6 +60,25 @@ void PointerArea::Activate() {
   Raise(Click);
 }
 
+void PointerArea::CoverWith(QQuickItem& window) {
+  if (pressed_) covers_.emplace_back(&window);
+}
+
+bool PointerArea::TakesPointerAt(QQuickItem& root, QPointF scenePoint) {
+  if (!root.isVisible() || !root.isEnabled()) return false;
+  if (auto* area = qobject_cast<PointerArea*>(&root);
+      area && area->takesPresses_ && area->contains(area->mapFromScene(scenePoint)))
+    return true;
+  const QList<QQuickItem*> children = root.childItems();
+  return std::ranges::any_of(children, [&](QQuickItem* child) { return TakesPointerAt(*child, scenePoint); });
+}
+
+bool PointerArea::IsCoveredAt(QPointF scenePoint) const {
+  return std::ranges::any_of(covers_, [&](const QPointer<QQuickItem>& window) {
+    return window && SceneObject(window.data()) && TakesPointerAt(*window, scenePoint);
+  });
+}
+
 void PointerArea::Raise(PointerEventType type) {
   if (!Listens(type)) return;
   LastSource() = this;
@@ -86,6 +105,7 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
   if (!takesPresses_ || event->button() != Qt::LeftButton) return;
   pressed_ = true;
   doubleClicked_ = false;
+  covers_.clear();
   pressPosition_ = event->scenePosition();
   Q_EMIT stateChanged();
   Raise(Down);
@@ -115,7 +135,7 @@ void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   if (!pressed_) return;
-  const bool click = inside && !dragging_;
+  const bool click = inside && !dragging_ && !IsCoveredAt(event->scenePosition());
   EndPress(Up);
   if (!click) return;
   Q_EMIT clicked();
@@ -128,6 +148,7 @@ void PointerArea::mouseUngrabEvent() {
 
 void PointerArea::EndPress(PointerEventType how) {
   pressed_ = false;
+  covers_.clear();
   setKeepMouseGrab(false);
   Q_EMIT stateChanged();
   Raise(how);

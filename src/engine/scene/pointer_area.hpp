@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <vector>
 
@@ -33,6 +34,12 @@ class PointerArea : public QQuickItem {
   void Activate();
   void RemoveListeners(PointerEventType type);
   void FingerLifted() { SetHovered(false); }
+  // For the window manager: a window came in front while this area was held. A release over a part of it that takes
+  // the pointer then ends the press without a click, as the window stood between the finger and the area.
+  void CoverWith(QQuickItem& window);
+  bool IsPressed() const { return pressed_; }
+  // Whether an enabled, shown area under `root` that takes presses lies at `scenePoint`.
+  static bool TakesPointerAt(QQuickItem& root, QPointF scenePoint);
   // Whether its click leads out of its window, so that Escape may press it.
   bool IsWayOut() const { return wayOut_; }
   void SetWayOut() { wayOut_ = true; }
@@ -62,7 +69,10 @@ class PointerArea : public QQuickItem {
   void SetHovered(bool hovered);
   void EndPress(PointerEventType how);
 
+  bool IsCoveredAt(QPointF scenePoint) const;
+
   std::vector<Entry> listeners_;
+  std::vector<QPointer<QQuickItem>> covers_;  // windows that came in front during the press
   QPointF pressPosition_;
   bool takesPresses_ = true;
   bool hovered_ = false;

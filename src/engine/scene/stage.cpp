@@ -223,7 +223,12 @@ void Stage::Discard(QQuickItem& item) {
   }
 }
 
-bool Stage::IsHeldElsewhere(const QQuickItem& item) { return item.parent() && item.parent() != item.parentItem(); }
+bool Stage::IsHeldElsewhere(const QQuickItem& item) {
+  const QObject* owner = item.parent();
+  // The rows of a Repeater have no owner but the Repeater, which made them from a layout; ours always have one.
+  if (!owner) return qmlContext(&item) != nullptr;
+  return owner != item.parentItem() || owner->inherits("QQuickLoader");
+}
 
 bool Stage::IsDiscarded(const QQuickItem& item) const { return discarded_.Item()->isAncestorOf(&item); }
 

@@ -55,8 +55,8 @@ class Stage : public QObject {
   // Takes the item off the screen at once, and frees it at the end of the frame unless another holds it.
   void Discard(QQuickItem& item);
   bool IsDiscarded(const QQuickItem& item) const;
-  // An item belongs to the one that made it. Ours, and a layout's own parts, lie in their owner; what a Loader or a
-  // Repeater makes may lie elsewhere (a dropdown's list lies on the overlay), and only its maker may free it.
+  // An item belongs to the one that made it. Ours, and a layout's own parts, lie in their owner. What a Loader or a
+  // Repeater makes is theirs alone to free, wherever it lies (a dropdown's list lies on the overlay).
   static bool IsHeldElsewhere(const QQuickItem& item);
   const std::vector<QPointer<Component>>& Components() const { return components_; }
 

@@ -49,6 +49,30 @@ void ShowTopUI(const UIWindowStack& stack) {
   }
 }
 
+// The layer of the canvas, or the window, that holds the item: the child of the canvas or of the window root on its
+// way.
+QQuickItem* Holder(QQuickItem& item) {
+  const QQuickItem* windows = UIManager::Root().Item();
+  QQuickItem* holder = &item;
+  while (holder->parentItem() && holder->parentItem() != windows &&
+         holder->parentItem() != Stage::Instance().Canvas().Item())
+    holder = holder->parentItem();
+  return holder;
+}
+
+// A press that began beneath a window brought to the front is no longer the player's to finish there: the window takes
+// the pointer where it lies, and the lists on the overlay lie above every window.
+void CoverPressesBeneath(QQuickItem& front) {
+  if (!Input::IsAnythingDown() && Input::Touches().empty()) return;  // nothing is held
+  for (PointerArea* area : Stage::Instance().Canvas().Item()->findChildren<PointerArea*>()) {
+    if (!area->IsPressed() || front.isAncestorOf(area)) continue;
+    const QQuickItem* holder = Holder(*area);
+    const bool inAWindow = holder->parentItem() == UIManager::Root().Item();
+    const bool beneath = inAWindow ? holder->z() < front.z() : holder != Stage::Instance().Overlay().Item();
+    if (beneath) area->CoverWith(front);
+  }
+}
+
 void Arrange(const UIWindowStack& stack) {
   ResortStackUI(stack);
   ShowTopUI(stack);
@@ -131,6 +155,7 @@ void UIManager::ShowOnTop(UIWindow& window) {
   stack.WindowsList.push_back(&window);
   if (former && former != &stack) Arrange(*former);
   Arrange(stack);
+  CoverPressesBeneath(*window.Object().Item());
 }
 
 UIWindowStack* UIManager::TakeFromStack(UIWindow& window) {

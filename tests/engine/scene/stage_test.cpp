@@ -148,6 +148,10 @@ TEST_F(StageTest, HelpersAreMadeByNameOrClonedFromAGivenOne) {
 struct Picker : UIWindow {
   static constexpr std::string_view kTypeName = "Picker";
 };
+struct Cover : UIWindow {
+  static constexpr std::string_view kTypeName = "Cover";
+  bool IsFullScreen() const override { return true; }
+};
 
 constexpr auto kPicker =
     R"(WindowLayout { Dropdown { objectName: "pick"; x: 300; y: 200; options: ["甲", "乙", "丙"] } })";
@@ -192,6 +196,50 @@ TEST_F(StageTest, AnOpenListLeavesTheScreenAtOnceWithTheWindowOrSceneThatMadeIt)
     HoldFrames(false);
     StepFrames();
     EXPECT_FALSE(list);
+  }
+}
+
+TEST_F(StageTest, AnOpenListClosesWhenAWholeScreenWindowHidesItsOwn) {
+  DefineLayout("Cover", "WindowLayout {}");
+  const SceneObject holder = OpenList(*this, true);
+  UIManager::Instance().ShowWindow<Cover>();
+  EXPECT_FALSE(ShowsText("丙"));
+  UIManager::Instance().CloseWindow<Cover>();
+  ASSERT_TRUE(Shows("pick"));
+  EXPECT_FALSE(ShowsText("丙")) << "the list came back open";
+  Click("pick");
+  ClickText("丙");
+  EXPECT_EQ(holder["pick"].Get("currentIndex").toInt(), 2);
+}
+
+// Asked to destroy a row of a Repeater or the item of a Loader, the stage takes it off the screen and leaves the
+// freeing to its maker, which still holds it.
+TEST_F(StageTest, WhatALoaderOrARepeaterMadeIsLeftToItsMaker) {
+  DefineLayout("Makers", R"(Item {
+    Item { objectName: "box"; Repeater { objectName: "rows"; model: 3; Item { objectName: "row" + index } } }
+    Loader { objectName: "loader"; sourceComponent: Item { objectName: "loaded" } }
+  })");
+  for (const bool wholeBox : {false, true}) {
+    // The box holds the rows and the Repeater that made them.
+    SCOPED_TRACE(wholeBox ? "the box of the rows is cleared" : "a row and the loaded item are destroyed");
+    const SceneObject makers = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("Makers"));
+    const QPointer<QQuickItem> row = makers["row1"].Item(), loaded = makers["loaded"].Item();
+    if (wholeBox) {
+      makers["box"].ClearChildren();
+    } else {
+      makers["row1"].Destroy();
+      makers["loaded"].Destroy();
+    }
+    EXPECT_FALSE(SceneObject(row));
+    StepFrames();
+    if (!wholeBox) {
+      EXPECT_TRUE(row) << "the stage freed a row of the Repeater";
+      EXPECT_TRUE(loaded) << "the stage freed the item of the Loader";
+      makers["rows"].Set("model", 5);
+      makers["loader"].Set("active", false);
+    }
+    makers.Destroy();
+    StepFrames();
   }
 }
 

@@ -49,6 +49,9 @@ struct Stillborn : UIWindow {
   static constexpr std::string_view kTypeName = "Full";
   void OnSpawn() override { Close(); }
 };
+struct Aside : UIWindow {
+  static constexpr std::string_view kTypeName = "Aside";
+};
 struct Row : UIEventItem<Row> {
   static constexpr std::string_view kTypeName = "Row";
 };
@@ -168,6 +171,44 @@ TEST_F(WindowTest, WidgetListsGrowOverFramesAndStopWithTheirWindow) {
   window.Close();
   StepFrames(3);
   EXPECT_EQ(updated, 11);
+}
+
+// A window that comes in front stands between the finger and what it pressed beneath, where the window takes the
+// pointer: a release there is no click.
+TEST_F(WindowTest, APressHeldWhenAWindowComesInFrontClicksOnlyWhereThatWindowLetsThePointerThrough) {
+  DefineLayout("Under", R"(Item { Button { objectName: "under"; x: 300; y: 200 } })");
+  DefineLayout("Aside", R"(WindowLayout { Button { objectName: "aside"; x: 1500; y: 900 } })");
+  DefineLayout("Toast", R"(WindowLayout { Button { objectName: "top"; x: 300; y: 200 } })");
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    const char* pressed;
+    std::function<void()> meanwhile;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"a veiled window over the scene", {}, "under", [&] { Open<Plain>(); }, false},
+      {"a veiled window over a window", [&] { Open<Aside>(); }, "aside", [&] { Open<Plain>(); }, false},
+      {"a window that takes the pointer elsewhere", {}, "under", [&] { Open<Aside>(); }, true},
+      {"a window of a stack drawn beneath", [&] { Open<Toast>(); }, "top", [&] { Open<Plain>(); }, true},
+  };
+  for (const bool byFinger : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(Format("{0}, {1}", each.what, byFinger ? "by finger" : "by mouse"));
+      const SceneObject scene = ResourceLoader::CreateAssetInstance(ResourceLoader::UITemplateAddress("Under"));
+      if (each.before) each.before();
+      int clicks = 0;
+      const SceneObject pressed = Find(each.pressed);
+      pressed.On(PointerEventType::Click, [&] { ++clicks; });
+      byFinger ? TouchDown(pressed) : Press(pressed);
+      each.meanwhile();
+      byFinger ? TouchUp() : Release();
+      EXPECT_EQ(clicks, each.clicks ? 1 : 0);
+      ui.CloseAllWindows();
+      scene.Destroy();
+      StepFrames();
+    }
+  }
 }
 
 }  // namespace

@@ -115,23 +115,30 @@ TEST_F(BattleToolsTest, TheLauncherFightsListsAndBattleRecords) {
   EXPECT_EQ(Find("enemyPos0/nameText").Text(), "野狼");
 }
 
-TEST_F(BattleToolsTest, ALaunchPressedUnderTheBattleWaitsForItsEnd) {
+TEST_F(BattleToolsTest, ABattleAskedForWhileAnotherIsFoughtWaitsForItsEnd) {
+  const auto winAndLeave = [this] {
+    GameWindows::Win(1);
+    StepUntil([&] { return ShowsText("获得经验"); });
+    Step(0.5);
+    ClickText("确认");
+    StepUntil([] { return !IsOpen<BattleUI>(); });
+    StepFrames(2);
+  };
   OpenScene("BattleLauncher");
   TouchDown("launch");
   Click("fightLists");
   ASSERT_TRUE(IsOpen<BattleUI>());
-  TouchUp();  // Over the battle, though the launch button holds the finger.
+  TouchUp();  // Over the battle, which took the finger from the launch button: nothing is launched.
+  const auto lists = BattleTestScriptObject::FromAsset(BattleLauncher::kAsset);
+  BattleTest{lists.LeftList, lists.RightList}.StartBattle();
   Step(8);
   EXPECT_EQ(Find("enemyPos1/nameText").Text(), "野狼");
-  GameWindows::Win(1);
-  StepUntil([&] { return ShowsText("获得经验"); });
-  Step(0.5);
-  ClickText("确认");
-  StepUntil([] { return !IsOpen<BattleUI>(); });
-  StepFrames(2);
-  EXPECT_TRUE(IsOpen<BattleUI>()) << "the battle launched meanwhile comes next";
+  winAndLeave();
+  EXPECT_TRUE(IsOpen<BattleUI>()) << "the battle asked for meanwhile comes next";
   Step(2);
   Screenshot("BattleLauncher-next-battle");
+  winAndLeave();
+  EXPECT_FALSE(IsOpen<BattleUI>()) << "the finger lifted over the battle launched one more";
 }
 
 using TestBattleTest = SmallRunTest;

@@ -9,6 +9,8 @@ Button {
 
     text: (options[currentIndex] ?? "") + " ▾"
     onClicked: popup.active = true
+    // Its list lies elsewhere, so it closes when the dropdown leaves the screen, as under a window that hides its own.
+    onVisibleChanged: if (!visible) popup.active = false
 
     // The list lies on the canvas, so that nothing of the window covers or clips it.
     Loader {
