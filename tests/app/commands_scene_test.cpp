@@ -36,6 +36,11 @@ class CommandsSceneTest : public ShippedScreenTest {
     Click(field);
     Type(text);
   }
+  void Escape() {
+    KeyDown(Qt::Key_Escape);
+    KeyUp(Qt::Key_Escape);
+    StepFrames();
+  }
   static int Money() { return GameRuntimeData::Instance().Zhujue()->Money(); }
 
   MapGameManager& game = MapGameManager::Instance();
@@ -105,6 +110,19 @@ TEST_F(CommandsSceneTest, TheOtherControlsDoTheirJobs) {
     EXPECT_FALSE(unfold.intersects(control)) << "the folded runner lies over a control of the map";
   Click("unfold");
   EXPECT_TRUE(Shows("execute"));
+}
+
+// An open list lies in front of the runner: Escape closes the list alone, and only the next one folds the runner.
+TEST_F(CommandsSceneTest, EscapeClosesAnOpenListBeforeTheRunnerFolds) {
+  StartANewRun();
+  Click("commands");
+  ASSERT_TRUE(ShowsText("金钱翻倍"));
+  Escape();
+  EXPECT_FALSE(ShowsText("金钱翻倍")) << "the list stays open";
+  EXPECT_TRUE(Shows("execute")) << "Escape folded the runner beneath the list";
+  Screenshot("Commands-list-closed-by-escape");
+  Escape();
+  EXPECT_FALSE(Shows("execute")) << "the second Escape leaves the runner open";
 }
 
 }  // namespace

@@ -87,6 +87,20 @@ bool IsWholeScreen(const QRectF& rect) {
   return rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height();
 }
 
+// What lies open on the overlay (a dropdown's list) is in front of every window, and its veil closes it as a click
+// beside it would. Escape closes the frontmost such thing and does nothing else.
+bool CloseOverlaid() {
+  PointerArea* front = nullptr;
+  std::multimap<qreal, QQuickItem*> children;
+  for (QQuickItem* child : Stage::Instance().Overlay().Item()->childItems()) children.emplace(child->z(), child);
+  for (const auto& [z, child] : children) {
+    auto* area = qobject_cast<PointerArea*>(child);
+    if (area && area->isVisible() && area->isEnabled()) front = area;
+  }
+  if (front) front->Activate();
+  return front != nullptr;
+}
+
 void FindControls(QQuickItem& item, std::vector<QRectF>& rects) {
   if (!item.isVisible()) return;
   if (qobject_cast<PointerArea*>(&item)) {
@@ -220,6 +234,7 @@ std::vector<UIWindow*> UIManager::FrontToBack() const {
 }
 
 void UIManager::Escape() {
+  if (CloseOverlaid()) return;
   for (UIWindow* window : FrontToBack()) {
     if (!window->Visible() || !window->Object().IsActive()) continue;
     PointerArea* wayOut = nullptr;
