@@ -50,7 +50,11 @@ int ScriptedDialogs::Count(std::string_view part) const {
 }
 
 Task<int> ScriptedDialogs::Select(DialogRequest request) {
-  return Show({.text = request.text, .buttons = request.buttons, .layout = request.layout, .skill = request.skill});
+  return Show({.text = request.text,
+               .buttons = request.buttons,
+               .layout = request.layout,
+               .skill = request.skill,
+               .wayOut = request.wayOut});
 }
 
 Task<> ScriptedDialogs::Speak(std::string roleName, std::string content) {

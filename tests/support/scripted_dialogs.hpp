@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,7 @@ class ScriptedDialogs : public IDialogs {
     std::string speaker{};
     DialogLayout layout = DialogLayout::Plain;
     SkillInstancePtr skill{};
+    std::optional<int> wayOut{};
   };
   using Choice = std::variant<int, std::string>;
 

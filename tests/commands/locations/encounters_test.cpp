@@ -264,6 +264,8 @@ TEST_F(EncounterTest, TheCaveRewardsWhatWasFoundBeforeGettingLost) {
   hero->AdjustAttribute(Wuxing, 70);
   Meet("仙人洞府事件", {"搜寻", "继续", "继续", "继续"});
   EXPECT_TRUE(dialogs.Saw("绝世的武学秘籍"));
+  EXPECT_THAT(dialogs.Last().buttons, ElementsAre("结束寻找"));
+  EXPECT_EQ(dialogs.Last().wayOut, std::nullopt) << "the last manual's one answer leads on to the reward";
   EXPECT_EQ(windows.Count(Kind::Bonus), 2);
 }
 

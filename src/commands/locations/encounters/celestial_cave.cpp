@@ -21,9 +21,12 @@ Task<int> SearchDeeper(MapPlayerPtr hero) {
     }
     ++found;
     target += 20;
-    std::vector<std::string> options{"继续寻找(难度提升，失败将只获取金钱奖励)", "放弃"};
-    if (found == std::ssize(kManuals)) options = {"结束寻找"};
-    if (co_await AskOrLeave(Format("你在洞府中找到了一本{0}的武学秘籍。", manual), options) != 0) break;
+    std::string title = Format("你在洞府中找到了一本{0}的武学秘籍。", manual);
+    // The last manual's one answer leads on to the reward, so it is no way out.
+    if (found == std::ssize(kManuals))
+      co_await Ask(std::move(title), {"结束寻找"});
+    else if (co_await AskOrLeave(std::move(title), {"继续寻找(难度提升，失败将只获取金钱奖励)", "放弃"}) != 0)
+      break;
   }
   co_return found;
 }
