@@ -28,6 +28,19 @@ std::vector<MapPlayerPtr> GetTeamPlayers(bool isList, const std::vector<RoleConf
   return isList ? ToMapPlayers(list) : BattleTeamLogic::GenerateBattleTeam(key, level);
 }
 
+// Remembered settings may come from an older build or a hand's edit: each field that is missing or cannot be read
+// takes its default, and the rest are still recalled.
+template <typename T>
+void Recall(const Json& json, const char* field, T& value) {
+  const auto stored = json.find(field);
+  if (stored == json.end()) return;
+  try {
+    value = stored->template get<T>();
+  } catch (const Json::exception& failure) {
+    LogUtils::LogWarning("{0}: {1} cannot be read and takes its default: {2}", kPreference, field, failure.what());
+  }
+}
+
 }  // namespace
 
 BattleTestScriptObject BattleTestScriptObject::FromAsset(std::string_view address) {
@@ -62,7 +75,15 @@ void BattleTestScriptObject::LoadData() const {
 
 void BattleTestScriptObject::SaveData() {
   const Json json = Json::parse(Preferences::GetString(kPreference), nullptr, false);
-  if (json.is_object()) static_cast<BattleConfigData&>(*this) = ReadSettings(json);
+  if (!json.is_object()) return;
+  BattleConfigData recalled;
+  Recall(json, "IsTeam1List", recalled.IsTeam1List);
+  Recall(json, "IsTeam2List", recalled.IsTeam2List);
+  Recall(json, "LeftList", recalled.LeftList);
+  Recall(json, "RightList", recalled.RightList);
+  Recall(json, "LeftKey", recalled.LeftKey);
+  Recall(json, "RightKey", recalled.RightKey);
+  static_cast<BattleConfigData&>(*this) = std::move(recalled);
 }
 
 }  // namespace kalvor

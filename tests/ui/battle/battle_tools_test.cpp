@@ -186,5 +186,32 @@ TEST_F(TestBattleTest, SettingsComeBackWithoutTheLevels) {
   EXPECT_EQ(battle.LeftLv, 0);
 }
 
+// Settings remembered by an older build, or spoilt by hand, still come back: what cannot be read takes its default.
+TEST_F(TestBattleTest, SettingsThatCannotBeReadTakeTheirDefaults) {
+  struct Case {
+    const char* stored;
+    BattleConfigData recalled;
+  };
+  const BattleConfigData before{.IsTeam1List = false, .LeftKey = "旧"};
+  const Case cases[] = {
+      {R"({"IsTeam2List":false,"RightKey":"擂台"})", {.IsTeam2List = false, .RightKey = "擂台"}},
+      {R"({"IsTeam1List":"no","IsTeam2List":false,"LeftList":{},"LeftKey":7,"RightList":null,"RightKey":"擂台"})",
+       {.IsTeam2List = false, .RightKey = "擂台"}},
+      {R"({"LeftList":[{"Name":"土匪"}],"RightList":[3],"LeftKey":"擂台"})", {.LeftKey = "擂台"}},
+      {R"({})", {}},
+      {R"([{"LeftKey":"擂台"}])", before},
+      {R"({"LeftKey":)", before},
+  };
+  for (const auto& [stored, recalled] : cases) {
+    Preferences::SetString("DabugBattleData_1", stored);
+    BattleTestScriptObject battle;
+    static_cast<BattleConfigData&>(battle) = before;
+    battle.LeftLv = 3;
+    battle.SaveData();
+    EXPECT_EQ(static_cast<const BattleConfigData&>(battle), recalled) << stored;
+    EXPECT_EQ(battle.LeftLv, 3) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
