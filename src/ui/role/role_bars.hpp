@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/experience.hpp"
 #include "config/records/roles.hpp"
+#include "data/experience.hpp"
 #include "data/map_player.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scene_object.hpp"
