@@ -1,6 +1,6 @@
 // The cards that a role owns: map cards in deck, hand and discard pile, and the card bag.
-#include "commands/cards/card_commands.hpp"
 #include "commands/argument_bounds.hpp"
+#include "commands/cards/card_commands.hpp"
 #include "config/tables.hpp"
 #include "rules/map_card_logic.hpp"
 #include "rules/map_player_logic.hpp"

@@ -1,6 +1,6 @@
 // What the run and the cross-run record keep: settings, counters, the team, dice, levels and unlocks.
-#include "commands/general/general_commands.hpp"
 #include "commands/argument_bounds.hpp"
+#include "commands/general/general_commands.hpp"
 #include "commands/selectors.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"

@@ -1,6 +1,6 @@
 // Skills, talents and triggers given to a role or taken from it.
-#include "commands/general/general_commands.hpp"
 #include "commands/argument_bounds.hpp"
+#include "commands/general/general_commands.hpp"
 #include "config/tables.hpp"
 #include "data/dialogs.hpp"
 #include "data/map_player.hpp"

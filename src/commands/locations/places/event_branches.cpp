@@ -1,6 +1,6 @@
+#include "commands/argument_bounds.hpp"
 #include "commands/locations/places.hpp"
 #include "commands/locations/script.hpp"
-#include "commands/argument_bounds.hpp"
 #include "commands/selectors.hpp"
 #include "config/tables.hpp"
 #include "interpreter/command_manager.hpp"
