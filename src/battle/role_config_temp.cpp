@@ -1,10 +1,12 @@
 #include "battle/role_config_temp.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "config/tables.hpp"
 #include "data/map_player.hpp"
 #include "data/skill_instance.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/core/transform.hpp"
 
 namespace kalvor {
@@ -15,11 +17,28 @@ Json TableToJson(const OrderedMap<Key, Value>& table) {
   return {{"keys", table.Keys()}, {"values", table.Values()}};
 }
 
+// A real or a flag where a whole number belongs is refused, not rounded: no attribute or star is 2.5 or true.
+template <class T>
+T Read(const Json& json) {
+  if constexpr (std::is_same_v<T, int>) {
+    if (!json.is_number_integer() || json.get<double>() != ToInt(json.get<double>()))
+      throw Json::type_error::create(302, "a whole number of the int range is needed", &json);
+    return json.get<int>();
+  } else if constexpr (std::is_same_v<T, RoleProperty>) {
+    const auto attribute = static_cast<RoleProperty>(Read<int>(json));
+    if (std::ranges::find(kAttributes, attribute) == std::end(kAttributes))
+      throw Json::type_error::create(302, "one of the five attributes is needed", &json);
+    return attribute;
+  } else {
+    return json.get<T>();
+  }
+}
+
 template <class Key, class Value>
 void ReadTable(const Json& json, OrderedMap<Key, Value>& table) {
   table.clear();
   const Json& keys = json.at("keys");
-  for (std::size_t i = 0; i < keys.size(); ++i) table.Set(keys.at(i).get<Key>(), json.at("values").at(i).get<Value>());
+  for (std::size_t i = 0; i < keys.size(); ++i) table.Set(Read<Key>(keys.at(i)), Read<Value>(json.at("values").at(i)));
 }
 
 }  // namespace

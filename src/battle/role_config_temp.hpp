@@ -28,7 +28,8 @@ struct RoleConfigTemp {
 
 std::vector<MapPlayerPtr> ToMapPlayers(const std::vector<RoleConfigTemp>& configs);
 
-// Each table is stored as {"keys": [...], "values": [...]}. Reading raises for anything that is missing.
+// Each table is stored as {"keys": [...], "values": [...]}. Reading raises for anything that is missing, for a
+// number that is not whole or not in the int range, and for an attribute key that is none of the five.
 void to_json(Json& json, const RoleConfigTemp& config);
 void from_json(const Json& json, RoleConfigTemp& config);
 

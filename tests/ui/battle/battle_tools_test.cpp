@@ -189,11 +189,25 @@ TEST_F(TestBattleTest, SettingsComeBackWithoutTheLevels) {
 // Settings remembered by an older build, or spoilt by hand, still come back: what cannot be read takes its default.
 TEST_F(TestBattleTest, SettingsThatCannotBeReadTakeTheirDefaults) {
   struct Case {
-    const char* stored;
+    std::string stored;
     BattleConfigData recalled;
   };
+  // A bandit with one attribute and one skill: a real, a flag or an unknown attribute makes his list unreadable.
+  const auto bandit = [](std::string attribute, std::string value, std::string star) {
+    return R"([{"Name":"土匪","BaseAttributes":{"keys":[)" + attribute + R"(],"values":[)" + value +
+           R"(]},"EquippedSkills":{"keys":["长拳"],"values":[)" + star +
+           R"(]},"EquippedXinfa":"","Triggers":{"keys":[],"values":[]}}])";
+  };
+  const auto lists = [](const std::string& left, const std::string& right) {
+    return R"({"LeftList":)" + left + R"(,"RightList":)" + right + R"(,"LeftKey":"擂台"})";
+  };
+  const RoleConfigTemp readable{
+      .Name = "土匪", .BaseAttributes = {{RoleProperty::Bili, 30}}, .EquippedSkills = {{"长拳", 2}}};
   const BattleConfigData before{.IsTeam1List = false, .LeftKey = "旧"};
   const Case cases[] = {
+      {lists(bandit("1", "30", "2"), bandit("5", "1e300", "2")), {.LeftList = {readable}, .LeftKey = "擂台"}},
+      {lists(bandit("1", "true", "2"), bandit("1", "30", "2.5")), {.LeftKey = "擂台"}},
+      {lists(bandit("99", "30", "2"), bandit("1", "30", "4294967298")), {.LeftKey = "擂台"}},
       {R"({"IsTeam2List":false,"RightKey":"擂台"})", {.IsTeam2List = false, .RightKey = "擂台"}},
       {R"({"IsTeam1List":"no","IsTeam2List":false,"LeftList":{},"LeftKey":7,"RightList":null,"RightKey":"擂台"})",
        {.IsTeam2List = false, .RightKey = "擂台"}},
