@@ -1,5 +1,7 @@
 #include "data/global_save_data.hpp"
 #include "data/map_player_factory.hpp"
+#include "engine/scene/pointer_area.hpp"
+#include "engine/scene/stage.hpp"
 #include "interpreter/command_manager.hpp"
 #include "rules/game_windows.hpp"
 #include "support/screen/shipped_screen.hpp"
@@ -197,6 +199,21 @@ TEST_F(EscapeTest, AWindowWithoutAWayOutKeepsItFromThoseBeneath) {
   Escape();
   EXPECT_TRUE(deck.IsDone()) << "a notice takes no input";
   Step(2.5);
+}
+
+// Of what lies on the overlay, only an open list is Escape's to close: anything else laid there is no way out, and the
+// front window's own is taken.
+TEST_F(EscapeTest, NothingOnTheOverlayButAnOpenListIsPressed) {
+  const auto stray = std::make_unique<PointerArea>(Stage::Instance().Overlay().Item());
+  stray->setSize({320, 120});
+  int presses = 0;
+  QObject::connect(stray.get(), &PointerArea::clicked, [&presses] { ++presses; });
+  Task<bool> answer = UITools::ShowConfirmAsync("返回主菜单？", "确认", "取消");
+  StepFrames();
+  Escape();
+  EXPECT_EQ(presses, 0);
+  ASSERT_TRUE(answer.IsDone()) << "the confirmation was left open";
+  EXPECT_FALSE(answer.Result());
 }
 
 }  // namespace

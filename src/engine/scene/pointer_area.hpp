@@ -15,6 +15,8 @@ class PointerArea : public QQuickItem {
   Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY stateChanged)
   Q_PROPERTY(bool handCursor MEMBER handCursor_)
   Q_PROPERTY(bool stopsWheel MEMBER stopsWheel_)
+  // A layout marks what it binds itself, such as the veil of a dropdown's list.
+  Q_PROPERTY(bool wayOut READ IsWayOut WRITE SetWayOut)
 
  public:
   static constexpr auto kUnderlayName = "pointerUnderlay";
@@ -42,7 +44,7 @@ class PointerArea : public QQuickItem {
   static bool TakesPointerAt(QQuickItem& root, QPointF scenePoint);
   // Whether its click leads out of its window, so that Escape may press it.
   bool IsWayOut() const { return wayOut_; }
-  void SetWayOut() { wayOut_ = true; }
+  void SetWayOut(bool wayOut = true) { wayOut_ = wayOut; }
 
  Q_SIGNALS:
   void stateChanged();

@@ -87,15 +87,15 @@ bool IsWholeScreen(const QRectF& rect) {
   return rect.width() >= Stage::Instance().Width() && rect.height() >= Stage::Instance().Height();
 }
 
-// What lies open on the overlay (a dropdown's list) is in front of every window, and its veil closes it as a click
-// beside it would. Escape closes the frontmost such thing and does nothing else.
+// A list open on the overlay (a dropdown's) is in front of every window, and its veil closes it as a click beside it
+// would. Escape closes the frontmost such list and does nothing else; whatever else lies on the overlay is left alone.
 bool CloseOverlaid() {
   PointerArea* front = nullptr;
   std::multimap<qreal, QQuickItem*> children;
   for (QQuickItem* child : Stage::Instance().Overlay().Item()->childItems()) children.emplace(child->z(), child);
   for (const auto& [z, child] : children) {
     auto* area = qobject_cast<PointerArea*>(child);
-    if (area && area->isVisible() && area->isEnabled()) front = area;
+    if (area && area->IsWayOut() && area->isVisible() && area->isEnabled()) front = area;
   }
   if (front) front->Activate();
   return front != nullptr;

@@ -20,6 +20,8 @@ Button {
             parent: Stage.overlay
             width: Stage.width
             height: Stage.height
+            // Escape closes the list as a click beside it does.
+            wayOut: true
             onClicked: popup.active = false
 
             Panel {
