@@ -280,30 +280,19 @@ TEST_F(TileMapTest, TheDisplayShowsWhatTheHeroHasWhateverChangedIt) {
   EXPECT_EQ(Find("hpBar").Text(), Format("{0}/{1}", hero->Health, hero->MaxHealth())) << "while the menu asks";
   Screenshot("TileMapHud-healed-at-the-inn");
 
-  const auto text = [this](const char* part) { return [this, part] { return Find(part).Text(); }; };
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-    std::function<std::string()> shown;
-    std::function<std::string()> truth;
-  };
-  const Change changes[] = {
-      {"inner force", [&] { hero->Mp = 1; }, text("mpBar"), [&] { return Format("1/{0}", hero->MaxMp()); }},
-      {"money", [&] { hero->SetMoney(321); }, text("money"), [] { return std::string("321"); }},
-      {"experience", [&] { hero->Exp = 7; }, text("expBar"),
+  const SilentChange changes[] = {
+      {"inner force", [&] { hero->Mp = 1; }, TextOf("mpBar"), [&] { return Format("1/{0}", hero->MaxMp()); }},
+      {"money", [&] { hero->SetMoney(321); }, TextOf("money"), [] { return std::string("321"); }},
+      {"experience", [&] { hero->Exp = 7; }, TextOf("expBar"),
        [&] { return Format("7/{0}", Helpers::GetExperienceToNextLevel(hero->Level, *hero)); }},
-      {"level", [&] { hero->Level = 9; }, text("level"), [] { return std::string("Lv.9"); }},
-      {"an attribute", [&] { hero->AdjustAttribute(RoleProperty::Bili, 13); }, text("臂力"),
+      {"level", [&] { hero->Level = 9; }, TextOf("level"), [] { return std::string("Lv.9"); }},
+      {"an attribute", [&] { hero->AdjustAttribute(RoleProperty::Bili, 13); }, TextOf("臂力"),
        [&] { return ToText(hero->GetFinalAttribute(RoleProperty::Bili)); }},
       {"a map buff", [&] { hero->AddMapBuff("入股", 3); },
        [this] { return ToText(std::ssize(Find("buffs").Children())); }, [] { return std::string("1"); }},
-      {"the round", [] { Runtime().CurrentRound = 17; }, text("round"), [] { return std::string("17"); }},
+      {"the round", [] { Runtime().CurrentRound = 17; }, TextOf("round"), [] { return std::string("17"); }},
   };
-  for (const Change& change : changes) {
-    change.make();
-    StepFrames();
-    EXPECT_EQ(change.shown(), change.truth()) << change.what;
-  }
+  ExpectEachShown(changes);
   ClickText("上路");
   EXPECT_EQ(menu.Result(), 0);
 }

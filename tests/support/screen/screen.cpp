@@ -131,6 +131,19 @@ void Screen::Resize(int width, int height) {
   StepFrames();
 }
 
+std::function<std::string()> Screen::TextOf(const char* part) {
+  return [this, part] { return Find(part).Text(); };
+}
+
+void Screen::ExpectEachShown(std::span<const SilentChange> changes) {
+  for (const SilentChange& change : changes) {
+    const std::string before = change.shown();
+    change.make();
+    StepFrames();
+    EXPECT_EQ(change.shown(), change.truth()) << change.what << " was " << before;
+  }
+}
+
 void Screen::StepFrames(int count) {
   for (int frame = 0; frame < count && !state_->framesHeld; ++frame) state_->stage.Step(kFrame);
   state_->stage.Canvas().RebuildLayout();

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/ui_manager.hpp"
@@ -56,6 +58,18 @@ class Screen {
   std::vector<std::string> Texts();
   // The controls and panels that a notice on screen covers, by their names.
   std::vector<std::string> ControlsUnderNotices();
+
+  // A change that no event tells the views of, and what the screen must show a frame after it.
+  struct SilentChange {
+    const char* what;
+    std::function<void()> make;
+    std::function<std::string()> shown;
+    std::function<std::string()> truth;
+  };
+  // The text of the visible part of that name, read when called.
+  std::function<std::string()> TextOf(const char* part);
+  // Makes each change in turn and checks, a frame later, that what is shown is the truth.
+  void ExpectEachShown(std::span<const SilentChange> changes);
 
   void Click(const Target& target, Qt::MouseButton button = Qt::LeftButton);
   void ClickText(std::string_view text) { Click(FindText(text)); }

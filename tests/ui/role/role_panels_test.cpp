@@ -107,31 +107,19 @@ TEST_F(RolePanelsTest, TheSheetExplainsTheRoleAndFollowsItsChanges) {
 // Most commands change the role without a word to the views: the open sheet reads him again in every frame.
 TEST_F(RolePanelsTest, TheOpenSheetShowsWhatTheRoleHasWhateverChangedIt) {
   OpenSheet();
-  const auto text = [this](const char* part) { return [this, part] { return Find(part).Text(); }; };
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-    std::function<std::string()> shown;
-    std::function<std::string()> truth;
-  };
-  const Change changes[] = {
-      {"health", [&] { hero->Health = 7; }, text("hpBar"), [&] { return Format("7/{0}", hero->MaxHealth()); }},
-      {"inner force", [&] { hero->Mp = 1; }, text("mpBar"), [&] { return Format("1/{0}", hero->MaxMp()); }},
+  const SilentChange changes[] = {
+      {"health", [&] { hero->Health = 7; }, TextOf("hpBar"), [&] { return Format("7/{0}", hero->MaxHealth()); }},
+      {"inner force", [&] { hero->Mp = 1; }, TextOf("mpBar"), [&] { return Format("1/{0}", hero->MaxMp()); }},
       {"an attribute", [&] { hero->AdjustAttribute(RoleProperty::Shenfa, 13); },
        [this] { return FindText("身法:").Text(); },
        [&] { return Format("身法:{0}", hero->GetFinalAttribute(RoleProperty::Shenfa)); }},
-      {"a recovery", [&] { hero->AddTalent("忧伤摇滚"); }, text("mpRecover"),
+      {"a recovery", [&] { hero->AddTalent("忧伤摇滚"); }, TextOf("mpRecover"),
        [&] { return Format("内力回复:{0}", hero->MaxMp()); }},
       {"a talent", [&] { hero->AddTalent("同舟共济"); },
        [this] { return ShowsText("同舟共济") ? std::string("shown") : std::string("missing"); },
        [] { return std::string("shown"); }},
   };
-  for (const Change& change : changes) {
-    const std::string before = change.shown();
-    change.make();
-    StepFrames();
-    EXPECT_EQ(change.shown(), change.truth()) << change.what << " was " << before;
-  }
+  ExpectEachShown(changes);
   Screenshot("PlayerPanel-changed-without-a-word");
   ClickText("同舟共济");
   EXPECT_EQ(Find("dialogText").Text(), tables.Talent("同舟共济").Desc);
